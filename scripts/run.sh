@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds Tamberlo and starts it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build"
+exec "$root/build/bin/tamberlo" "$@"
