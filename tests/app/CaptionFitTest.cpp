@@ -119,8 +119,7 @@ QStringList cutCaptions(QWidget* window, const QList<QWidget*>& only = {}) {
             if (!showsName(w, n->captionRoom(), Qt::AlignCenter, n->shownText(), n->Caption()))
                 report(w, n->Caption() + QStringLiteral(" (shown as ") + n->shownText() + ')');
         } else if (auto* p = qobject_cast<Panel3D*>(w)) {
-            const int b = p->BevelWidth();
-            const QRect room = p->rect().adjusted(b + 1, b, -b - 1, -b);
+            const QRect room = p->captionRoom();
             if (!p->Caption().isEmpty() && !fits(metrics, room, Qt::AlignCenter | Qt::TextWordWrap, p->Caption()))
                 report(w, p->Caption());
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
