@@ -48,7 +48,8 @@ SoundPanel::SoundPanel(QWidget* parent) : QWidget(parent) {
     Bestand = new QListWidget(this);
     Bestand->setObjectName("Bestand");
     Bestand->setGeometry(0, 272, 181, 200);
-    PanelGeluidBestandsnaam = new Panel3D(this);
+    PanelGeluidBestandsnaam = new NamePanel(this);
+    PanelGeluidBestandsnaam->setObjectName("PanelGeluidBestandsnaam");
     PanelGeluidBestandsnaam->setGeometry(0, 476, 181, 22);
     PanelGeluidBestandsnaam->SetBackColor(0xFFFFFF);
     CommandTest = new QPushButton(QStringLiteral("Test"), this);

@@ -12,6 +12,7 @@
 
 #include <map>
 
+#include "NamePanel.h"
 #include "Panel3D.h"
 #include "PathBox.h"
 
@@ -57,7 +58,7 @@ public:
     QListWidget* Map;
     Panel3D* SSPanel84;
     QListWidget* Bestand;
-    Panel3D* PanelGeluidBestandsnaam;
+    NamePanel* PanelGeluidBestandsnaam;  // the chosen file, shown by its start and end when long
     QPushButton* CommandTest;
     QPushButton* CommandVerversMap;
     QPushButton* CommandBestandsPad;

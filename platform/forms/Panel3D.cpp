@@ -37,6 +37,8 @@ void Panel3D::SetFloodPercent(double pct) {
     if (floodType_ != Flood::None) update();
 }
 
+QRect Panel3D::captionRoom() const { return rect().adjusted(kBevel + 1, kBevel, -kBevel - 1, -kBevel); }
+
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -58,10 +60,10 @@ void Panel3D::paintEvent(QPaintEvent*) {
         p.drawLine(b.bottomLeft(), b.bottomRight());
         p.drawLine(b.topRight(), b.bottomRight());
     }
-    if (!caption_.isEmpty()) {
+    if (const QString shown = shownCaption(); !shown.isEmpty()) {
         p.setPen(VbToQColor(fore_));
         p.setFont(font());
-        p.drawText(inner.adjusted(1, 0, -1, 0), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+        p.drawText(captionRoom(), Qt::AlignCenter | Qt::TextWordWrap, shown);
     }
 }
 

@@ -30,11 +30,15 @@ public:
     void SetFloodPercent(double pct);  // kept within 0..100
 
     int BevelWidth() const { return kBevel; }
+    // Where the caption is painted: inside the bevel, a pixel clear of it on each side.
+    QRect captionRoom() const;
 
 signals:
     void clicked();
 
 protected:
+    // The caption as painted: whole, wrapped over the lines it needs.
+    virtual QString shownCaption() const { return caption_; }
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 

@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+#include "ElidedText.h"
+
 namespace tamberlo {
 
 namespace {
@@ -22,12 +24,12 @@ QString PathBox::shownText() const {
 void PathBox::initStyleOption(QStyleOptionComboBox* option) const {
     QComboBox::initStyleOption(option);
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, option, QStyle::SC_ComboBoxEditField, this);
-    option->currentText = fontMetrics().elidedText(option->currentText, Qt::ElideMiddle, field.width() - kLabelInset);
+    option->currentText = ElideMiddle(fontMetrics(), option->currentText, field.width() - kLabelInset);
 }
 
 bool PathBox::event(QEvent* e) {
     // The whole path on hover, only when the box shows part of it.
-    if (e->type() == QEvent::ToolTip) setToolTip(shownText() == currentText() ? QString() : currentText());
+    if (e->type() == QEvent::ToolTip) TipWholeText(this, shownText(), currentText());
     return QComboBox::event(e);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A drop-down list of paths (the sound picker's drives). A box cannot scroll:
 // a path too wide for it shows its start and its end with "…" between, the
-// whole path as the box's tooltip, and whole in the opened list.
+// whole path as the box's tooltip (ElidedText), and whole in the opened list.
 
 #include <QComboBox>
 

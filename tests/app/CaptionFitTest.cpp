@@ -4,7 +4,8 @@
 // the settings window and the splash, and measures each caption with the
 // control's font against the room the control gives it. An entry of a list
 // shows whole, or, at the list's design size, can be scrolled into view
-// whole; the drive box shows a path too long for it by its start and end.
+// whole; the drive box and every panel that shows a name the user chose show
+// a name too long for them on one line by its start and end, whole on hover.
 // The sound picker sees volumes of the test's own, not the machine's.
 #include "StartUpFixture.h"
 
@@ -33,6 +34,7 @@
 #include "EditorHooks.h"
 #include "InputConditionPanel.h"
 #include "MainWindowCommands.h"
+#include "NamePanel.h"
 #include "OutputPanel.h"
 #include "SettingsWindow.h"
 #include "SoundFolders.h"
@@ -74,13 +76,32 @@ qreal designSize(const QWidget* list) {
     return designSizes.value(list);
 }
 
-// `shown` is `text`, or its start and end with an ellipsis between.
+// `shown` is `text`, or its start and end with an ellipsis between, each of
+// at least five letters (a file's extension and a letter before it).
 bool showsStartAndEnd(const QString& shown, const QString& text) {
+    constexpr qsizetype kLeast = 5;
     const qsizetype ellipsis = shown.indexOf(QChar(0x2026));
     if (shown == text) return true;
-    return ellipsis > 0 && text.startsWith(shown.left(ellipsis)) && text.endsWith(shown.mid(ellipsis + 1)) &&
-           ellipsis + 1 < shown.size();
+    return ellipsis >= kLeast && text.startsWith(shown.left(ellipsis)) && text.endsWith(shown.mid(ellipsis + 1)) &&
+           shown.size() - ellipsis - 1 >= kLeast;
 }
+
+// A control's tooltip after the mouse rested on it.
+QString hoverTip(QWidget* w) {
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w, &hover);
+    return w->toolTip();
+}
+
+// A control showing `whole` as `shown` in `room`: on one line, whole or by
+// its start and end, and whole on hover whenever it shows only part.
+bool showsName(QWidget* w, const QRect& room, int flags, const QString& shown, const QString& whole) {
+    return fits(QFontMetrics(w->font()), room, flags, shown) && showsStartAndEnd(shown, whole) &&
+           hoverTip(w) == (shown == whole ? QString() : whole);
+}
+
+// The names the user chose that the cut captions found on name panels.
+int namesChecked = 0;
 
 // The cut captions of one window and everything on it that is shown (or of
 // the controls `only` on it).
@@ -93,9 +114,12 @@ QStringList cutCaptions(QWidget* window, const QList<QWidget*>& only = {}) {
     for (QWidget* w : widgets) {
         if (!w->isVisibleTo(window)) continue;
         const QFontMetrics metrics(w->font());
-        if (auto* p = qobject_cast<Panel3D*>(w)) {
-            const int b = p->BevelWidth();
-            const QRect room = p->rect().adjusted(b + 1, b, -b - 1, -b);
+        if (auto* n = qobject_cast<NamePanel*>(w)) {
+            if (!n->Caption().isEmpty()) ++namesChecked;
+            if (!showsName(w, n->captionRoom(), Qt::AlignCenter, n->shownText(), n->Caption()))
+                report(w, n->Caption() + QStringLiteral(" (shown as ") + n->shownText() + ')');
+        } else if (auto* p = qobject_cast<Panel3D*>(w)) {
+            const QRect room = p->captionRoom();
             if (!p->Caption().isEmpty() && !fits(metrics, room, Qt::AlignCenter | Qt::TextWordWrap, p->Caption()))
                 report(w, p->Caption());
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -146,8 +170,7 @@ QStringList cutCaptions(QWidget* window, const QList<QWidget*>& only = {}) {
             for (int i = 0; i < combo->count(); ++i)
                 if (!shortened && !fits(metrics, room, Qt::AlignLeft | Qt::AlignVCenter, combo->itemText(i)))
                     report(w, combo->itemText(i));
-            if (paths && !(fits(metrics, room, Qt::AlignLeft | Qt::AlignVCenter, paths->shownText()) &&
-                           showsStartAndEnd(paths->shownText(), paths->currentText())))
+            if (paths && !showsName(w, room, Qt::AlignLeft | Qt::AlignVCenter, paths->shownText(), paths->currentText()))
                 report(w, paths->currentText() + QStringLiteral(" (shown as ") + paths->shownText() + ')');
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             if (metrics.horizontalAdvance(g->title()) + 16 > g->width()) report(w, g->title());
@@ -201,6 +224,7 @@ protected:
         forgetSettingsWindow();
         SetMountedVolumes(std::nullopt);
         designSizes.clear();
+        namesChecked = 0;
         StartUpTest::TearDown();
     }
 
@@ -277,10 +301,12 @@ TEST_F(CaptionFitTest, EveryCaptionFitsItsControlInBothLanguages) {
     QFile::copy(TAMBERLO_SOURCE_DIR "/assets/Afbeeldingen/TM1638.bmp", home.file("Afbeeldingen/TM1638.bmp"));
     SplashWindow::SetButtonPicture(splashWindow().CMD_Arduino_Nano, "TM1638.bmp");
     ASSERT_FALSE(splashWindow().CMD_Arduino_Nano->icon().isNull());
-    // The sound row's folder, a level below the program's, with a file in it.
+    // The sound row's folder, a level below the program's, with a file in it
+    // whose name is too long for the panel that shows the chosen file.
     const QString sounds = home.file("Geluiden werkplaats");
+    const QString soundFile = QString::fromUtf8("Aankondiging einde van de les met een lange naam ë ß.wav");
     QDir(home.path()).mkpath("Geluiden werkplaats/Bel en zoemer");
-    home.write("Geluiden werkplaats/bel.wav", "RIFF");
+    home.write("Geluiden werkplaats/" + soundFile, "RIFF");
     dashboardWindow().show();
     settingsWindow().show();
 
@@ -304,8 +330,9 @@ TEST_F(CaptionFitTest, EveryCaptionFitsItsControlInBothLanguages) {
         conditionEditor().CommandOKConditie_Click();
         for (const ActionRow& row : actions) {
             shared.GeluidMappen[1] = sounds;
-            shared.GeluidBestanden[1] = "bel.wav";
+            shared.GeluidBestanden[1] = soundFile;
             cut += withAction(row);
+            EXPECT_EQ(shared.GeluidBestanden[1], soundFile);  // the row keeps the whole name
             ++walked;
         }
         // The next font command finds the sound picker on the drive's root
@@ -360,6 +387,7 @@ TEST_F(CaptionFitTest, EveryCaptionFitsItsControlInBothLanguages) {
         }
     }
     EXPECT_EQ(walked, 20 * 2 * (1 + sizes.size()));
+    EXPECT_EQ(namesChecked, 2 * (1 + sizes.size()));  // the sound row's file, in each walk
 }
 
 // The card and port options show a port address whole, clear of the next

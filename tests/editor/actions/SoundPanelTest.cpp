@@ -1,5 +1,7 @@
 // The sound panel on a temporary folder tree, with a recording sound player.
+#include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 
 #include "ActionCaptions.h"
 #include "ActionEditorFixture.h"
@@ -152,6 +154,49 @@ TEST_F(SoundPanelTest, NamesThatWouldBreakTheLadderFileAreRefused) {
     EXPECT_TRUE(storableSoundName(QString::fromUtf8("café.wav")));
     EXPECT_FALSE(storableSoundName(QString::fromUtf8("dźwięk.wav")));
     EXPECT_FALSE(storableSoundName(QString::fromUtf8("звук.wav")));
+}
+
+// A chosen name too long for the panel under the file list shows there on
+// one line by its start and end, whole on hover, painted as shown; the row,
+// its cell and the panel's caption keep it whole. A wider panel or a smaller
+// font shows more of it.
+TEST_F(SoundPanelTest, ALongChosenNameShowsItsStartAndEnd) {
+    const QString name = QString::fromUtf8("Aankondiging einde van de les met een lange naam ë ß.wav");
+    home.write("geluid/" + name, "RIFF");
+    open(5);
+    chooseTab(3);
+    sound->openFolder(home.file("geluid"));
+    sound->clickFile(name);
+    EXPECT_EQ(shared.GeluidBestanden[5], name);
+    EXPECT_EQ(captionsOf(5)[0], name.toStdString());
+    NamePanel& panel = *sound->PanelGeluidBestandsnaam;
+    EXPECT_EQ(panel.Caption(), name);
+    auto hover = [&panel] {
+        QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), panel.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&panel, &e);
+        return panel.toolTip();
+    };
+    const QString shown = panel.shownText();
+    EXPECT_TRUE(shown.startsWith("Aankon") && shown.contains(QChar(0x2026)) && shown.endsWith(QString::fromUtf8("ß.wav")))
+        << shown.toStdString();
+    EXPECT_LE(panel.fontMetrics().horizontalAdvance(shown), panel.captionRoom().width());
+    EXPECT_EQ(hover(), name);
+    Panel3D painted(shown);
+    painted.setGeometry(panel.geometry());
+    painted.SetBackColor(panel.BackColor());
+    painted.setFont(panel.font());
+    auto image = [](QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(image(panel), image(painted));
+
+    QFont smaller = panel.font();
+    smaller.setPointSizeF(smaller.pointSizeF() - 2);
+    panel.setFont(smaller);
+    EXPECT_GT(panel.shownText().size(), shown.size());
+    panel.resize(600, panel.height());
+    EXPECT_EQ(panel.shownText(), name);
+    EXPECT_EQ(hover(), "");
+    ok();
+    EXPECT_EQ(shared.GeluidBestanden[5], name);
 }
 
 // The drives are "/" and the roots of the other ready volumes on a device
