@@ -58,27 +58,25 @@ void ShowCannotRead(const QString& path, const QString& detail) {
 void TakeLadderPeer(const QString& path, const ParsedLadder& p) {
     if (!p.host && !p.port) return;
     const QString host = p.host ? FromCodePage(*p.host) : QString();
-    QString why;
-    if (const AddressRefusal refusal = SettingsAddressRefusal(host); refusal != AddressRefusal::None)
-        why = TextAddressRefused(host, refusal);
-    else if (!p.port)
-        why = T("De poort ontbreekt of is geen poortnummer (0 tot 65535).",
-                "The port is missing or is no port number (0 to 65535).");
-    if (!why.isEmpty()) {
-        dialogs().MsgBox(T("Het ladderprogramma \"%1\" is gelezen, maar zijn netwerkadres en poort worden niet overgenomen.",
-                           "The ladder program \"%1\" has been read, but its network address and port are not taken.")
-                                 .arg(QuotablePath(path)) +
-                             QLatin1Char('\n') + why + QLatin1Char('\n') +
-                             T("Het adres %1 en de poort %2 blijven in gebruik.", "The address %1 and the port %2 stay in use.")
-                                 .arg(Quotable(WinsockHost().RemoteHost(), 80))
-                                 .arg(WinsockHost().RemotePort()),
-                         MsgButtons::Ok);
+    const AddressRefusal refusal = SettingsAddressRefusal(host);
+    if (refusal == AddressRefusal::None && p.port) {
+        WinsockHost().SetRemoteHost(host);
+        WinsockHost().SetRemotePort(*p.port);
+        ladderView.panelIpAddress = WinsockHost().RemoteHost();
+        ladderView.panelPort = QString::number(WinsockHost().RemotePort());
         return;
     }
-    WinsockHost().SetRemoteHost(host);
-    WinsockHost().SetRemotePort(*p.port);
-    ladderView.panelIpAddress = WinsockHost().RemoteHost();
-    ladderView.panelPort = QString::number(WinsockHost().RemotePort());
+    const QString why = refusal != AddressRefusal::None ? TextAddressRefused(host, refusal)
+                                                        : T("De poort ontbreekt of is geen poortnummer (0 tot 65535).",
+                                                            "The port is missing or is no port number (0 to 65535).");
+    dialogs().MsgBox(T("Het ladderprogramma \"%1\" is gelezen, maar zijn netwerkadres en poort worden niet overgenomen.",
+                       "The ladder program \"%1\" has been read, but its network address and port are not taken.")
+                             .arg(QuotablePath(path)) +
+                         QLatin1Char('\n') + why + QLatin1Char('\n') +
+                         T("Het adres %1 en de poort %2 blijven in gebruik.", "The address %1 and the port %2 stay in use.")
+                             .arg(Quotable(WinsockHost().RemoteHost(), 80))
+                             .arg(WinsockHost().RemotePort()),
+                     MsgButtons::Ok);
 }
 
 }  // namespace

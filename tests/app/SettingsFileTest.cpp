@@ -207,6 +207,12 @@ TEST_F(SettingsFileTest, TheWriterKeepsTheFilesAddressForOneItWouldNotGiveBack) 
         ASSERT_TRUE(WriteSettings(false, host, 1));
         EXPECT_EQ(home.read("Tamberlo.ini"), Ini(" 0 ", "pc3", " 1 "));
     }
+    // A file of short lines whose own address would make it too large as the
+    // program writes it: the default, not a write that fails every time.
+    const QString large(64 * 1024 - 20, 'b');
+    home.write("Tamberlo.ini", "a\r\nb\r\n0\r\nc\r\n" + large.toLatin1() + "\r\nd\r\n1\r\n");
+    ASSERT_TRUE(WriteSettings(false, large, 1));
+    EXPECT_EQ(home.read("Tamberlo.ini"), Ini(" 0 ", "192.168.1.100", " 1 "));
 }
 
 // An address is taken only when the file, as it is read at the next start,
