@@ -49,9 +49,9 @@ struct SettingsWriteFailure {
 // Replaces the settings file with these values. False when it could not be
 // written, and `why` (when given) says why; the old file is then left as it
 // was. A file that is there but cannot be read (no regular file, no
-// permission to read it, far too large) is never replaced. A host the file
-// that is refused (SettingsAddressRefusal) is not written: the file keeps the
-// address it gives (the default when it is new or gives none it can keep).
+// permission to read it, far too large) is never replaced. A refused host
+// (SettingsAddressRefusal) is not written: the file keeps the address it
+// gives (the default when it is new or gives none it could keep).
 bool WriteSettings(bool english, const QString& host, Long port, SettingsWriteFailure* why = nullptr);
 // The same with the current language and WinsockHost's host and port, as the
 // language command and the settings window save them.
