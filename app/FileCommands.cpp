@@ -9,6 +9,7 @@
 #include "LadderStore.h"
 #include "LadderView.h"
 #include "LanguageText.h"
+#include "MessageQuote.h"
 #include "SharedState.h"
 #include "UnsavedLadder.h"
 
@@ -109,9 +110,9 @@ void CommandSchrijven() {
                                     MsgButtons::OkCancel, AttentionTitle()) != MsgResult::Ok)
         return;
     if (int error = 0; !SchrijfLadderOpDisk(chosen, &error)) {
-        QString text =
-            T("Het ladderprogramma kan niet opgeslagen worden in %1.", "The ladder program cannot be saved in %1.").arg(chosen) +
-            QLatin1Char('\n') + FileErrorReason(error);
+        QString text = T("Het ladderprogramma kan niet opgeslagen worden in %1.", "The ladder program cannot be saved in %1.")
+                           .arg(QuotablePath(chosen)) +
+                       QLatin1Char('\n') + FileErrorReason(error);
         if (existed) text += T("\nHet bestaande bestand is niet veranderd.", "\nThe existing file has not been changed.");
         dialogs().MsgBox(text, MsgButtons::Ok);
         return;

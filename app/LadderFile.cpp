@@ -48,7 +48,34 @@ QString Reason(const LadderFileError& e) {
 void ShowCannotRead(const QString& path, const QString& detail) {
     dialogs().MsgBox(T("Het ladderprogramma %1 kan niet gelezen worden.\n%2\nHet huidige ladderprogramma blijft staan.",
                        "The ladder program %1 cannot be read.\n%2\nThe current ladder program is kept.")
-                         .arg(path, detail),
+                         .arg(QuotablePath(path), detail),
+                     MsgButtons::Ok);
+}
+
+// The ladder's peer is one: its address and port are taken together or not
+// at all, so that the next Start and the settings file never pair the
+// ladder's port with another address. A file without them keeps the peer.
+void TakeLadderPeer(const QString& path, const ParsedLadder& p) {
+    if (!p.host && !p.port) return;
+    const QString host = p.host ? FromCodePage(*p.host) : QString();
+    const AddressRefusal refusal = SettingsAddressRefusal(host);
+    if (refusal == AddressRefusal::None && p.port) {
+        WinsockHost().SetRemoteHost(host);
+        WinsockHost().SetRemotePort(*p.port);
+        ladderView.panelIpAddress = WinsockHost().RemoteHost();
+        ladderView.panelPort = QString::number(WinsockHost().RemotePort());
+        return;
+    }
+    const QString why = refusal != AddressRefusal::None ? TextAddressRefused(host, refusal)
+                                                        : T("De poort ontbreekt of is geen poortnummer (0 tot 65535).",
+                                                            "The port is missing or is no port number (0 to 65535).");
+    dialogs().MsgBox(T("Het ladderprogramma \"%1\" is gelezen, maar zijn netwerkadres en poort worden niet overgenomen.",
+                       "The ladder program \"%1\" has been read, but its network address and port are not taken.")
+                             .arg(QuotablePath(path)) +
+                         QLatin1Char('\n') + why + QLatin1Char('\n') +
+                         T("Het adres %1 en de poort %2 blijven in gebruik.", "The address %1 and the port %2 stay in use.")
+                             .arg(Quotable(WinsockHost().RemoteHost(), 80))
+                             .arg(WinsockHost().RemotePort()),
                      MsgButtons::Ok);
 }
 
@@ -122,13 +149,7 @@ bool LeesLadderVanDisk(const QString& path) {
         SetPanelActieBijLezen(r);
     }
     RememberLadderAsSaved();
-    // An address the settings file would not keep is refused as a typed one
-    // is; the ladder is read all the same.
-    if (p.host && TakePeerAddress(FromCodePage(*p.host))) ladderView.panelIpAddress = WinsockHost().RemoteHost();
-    if (p.port) {
-        WinsockHost().SetRemotePort(*p.port);
-        ladderView.panelPort = QString::number(WinsockHost().RemotePort());
-    }
+    TakeLadderPeer(path, p);
     ladderView.windowCaption = FixedTitle() + QLatin1Char(' ') + path;
     ladderView.changed();
     return true;

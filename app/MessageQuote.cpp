@@ -1,5 +1,7 @@
 #include "MessageQuote.h"
 
+#include <limits>
+
 namespace tamberlo {
 
 namespace {
@@ -31,5 +33,7 @@ QString Quotable(const QString& text, qsizetype longest) {
     }
     return quoted;
 }
+
+QString QuotablePath(const QString& path) { return Quotable(path, std::numeric_limits<qsizetype>::max()); }
 
 }  // namespace tamberlo

@@ -11,4 +11,9 @@ namespace tamberlo {
 
 QString Quotable(const QString& text, qsizetype longest = 40);
 
+// A path as a message names it: quoted as above but never cut, since a path
+// cut short could be taken for another file (the system keeps paths within
+// a few thousand characters).
+QString QuotablePath(const QString& path);
+
 }  // namespace tamberlo

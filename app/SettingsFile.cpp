@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include <cerrno>
+#include <limits>
 
 #include "CodePage.h"
 #include "Controls.h"
@@ -26,6 +27,17 @@ QByteArray NumberForm(Long v) {
     return (v < 0 ? QByteArray("-") : QByteArray(" ")) + QByteArray::number(v < 0 ? -static_cast<qint64>(v) : v) + ' ';
 }
 
+ParsedSettings Parse(QByteArrayView bytes) {
+    return ParseSettingsFile(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+}
+
+// The address the file gives, as the program takes it at its start: the
+// default for none.
+QString AddressGiven(const ParsedSettings& read) {
+    const QString host = FromCodePage(read.host);
+    return host.isEmpty() ? DefaultNetworkAddress() : host;
+}
+
 }  // namespace
 
 QString DefaultNetworkAddress() { return QStringLiteral("192.168.1.100"); }
@@ -44,10 +56,29 @@ QByteArray SettingsText(bool english, const QString& host, Long port) {
     return t;
 }
 
-bool SettingsFileKeepsAddress(const QString& host) {
-    const QByteArray text = SettingsText(false, host, kDefaultPort);
-    return FromCodePage(ParseSettingsFile(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))).host) ==
-           host;
+AddressRefusal SettingsAddressRefusal(const QString& host) {
+    const QByteArray text = SettingsText(false, host, std::numeric_limits<Long>::min());
+    if (text.size() > kMaxSettingsBytes) return AddressRefusal::TooLong;
+    if (AddressGiven(Parse(text)) == host) return AddressRefusal::None;
+    return host.trimmed().isEmpty() ? AddressRefusal::Empty : AddressRefusal::Unkept;
+}
+
+QString TextAddressRefused(const QString& host, AddressRefusal why) {
+    const QString quoted = Quotable(host, 80);
+    switch (why) {
+    case AddressRefusal::None: break;
+    case AddressRefusal::Empty: return T("Het netwerkadres is leeg.", "The network address is empty.");
+    case AddressRefusal::TooLong:
+        return T("Het netwerkadres \"%1\" is te lang voor het instellingenbestand (%2 tekens).",
+                 "The network address \"%1\" is too long for the settings file (%2 characters).")
+            .arg(quoted)
+            .arg(host.size());
+    case AddressRefusal::Unkept:
+        return T("Het netwerkadres \"%1\" bevat tekens die het instellingenbestand niet kan bewaren.",
+                 "The network address \"%1\" has characters the settings file cannot hold.")
+            .arg(quoted);
+    }
+    return {};
 }
 
 bool WriteSettings(bool english, const QString& host, Long port, SettingsWriteFailure* why) {
@@ -57,14 +88,13 @@ bool WriteSettings(bool english, const QString& host, Long port, SettingsWriteFa
     const FileRead file = ReadRegularFile(SettingsPath(), kMaxSettingsBytes);
     if (file.fault != ReadFault::None && file.fault != ReadFault::Missing) failure = {file.fault, file.error};
     else {
-        // An address the file would give back otherwise is not written: the
-        // file keeps the one it holds (the default when it is new).
+        // A refused address is not written: the file keeps the one it gives,
+        // or the default when it is new or gives none it could keep.
         QString kept = host;
-        if (!SettingsFileKeepsAddress(host))
-            kept = file.ok() ? FromCodePage(ParseSettingsFile(std::string_view(file.bytes.constData(),
-                                                                               static_cast<std::size_t>(file.bytes.size())))
-                                                .host)
-                             : DefaultNetworkAddress();
+        if (SettingsAddressRefusal(host) != AddressRefusal::None) {
+            kept = file.ok() ? AddressGiven(Parse(file.bytes)) : DefaultNetworkAddress();
+            if (SettingsAddressRefusal(kept) != AddressRefusal::None) kept = DefaultNetworkAddress();
+        }
         failure.error = ReplaceFile(SettingsPath(), SettingsText(english, kept, port), kMaxSettingsBytes);
     }
     if (why) *why = failure;
@@ -76,12 +106,10 @@ bool WriteSettingsFromWinsock(SettingsWriteFailure* why) {
 }
 
 bool TakePeerAddress(const QString& host) {
-    if (!SettingsFileKeepsAddress(host)) {
-        dialogs().MsgBox(T("Het netwerkadres \"%1\" bevat tekens die het instellingenbestand niet kan bewaren. "
-                           "Het adres %2 blijft in gebruik.",
-                           "The network address \"%1\" has characters the settings file cannot hold. "
-                           "The address %2 stays in use.")
-                             .arg(Quotable(host, 80), WinsockHost().RemoteHost()),
+    if (const AddressRefusal why = SettingsAddressRefusal(host); why != AddressRefusal::None) {
+        dialogs().MsgBox(TextAddressRefused(host, why) + QLatin1Char(' ') +
+                             T("Het adres %1 blijft in gebruik.", "The address %1 stays in use.")
+                                 .arg(Quotable(WinsockHost().RemoteHost(), 80)),
                          MsgButtons::Ok);
         return false;
     }
@@ -103,13 +131,11 @@ void LeesInstellingen() {
         return;
     }
 
-    const QByteArray& bytes = file.bytes;
-    const ParsedSettings read = ParseSettingsFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const ParsedSettings read = Parse(file.bytes);
 
     // Anything but 1 or 0 keeps the language as it is.
     if (read.english) shared.TaalVlag = *read.english;
-    const QString host = FromCodePage(read.host);
-    shared.NetwerkAdres = host.isEmpty() ? DefaultNetworkAddress() : host;
+    shared.NetwerkAdres = AddressGiven(read);
     shared.NetwerkPoort = read.port ? static_cast<Long>(*read.port) : kDefaultPort;
 }
 

@@ -360,26 +360,86 @@ TEST_F(LadderFileTest, ReadCommandRefusesWhatIsNoLadderFileWithTheReason) {
     EXPECT_FALSE(fifo.Fired());
 }
 
-TEST_F(LadderFileTest, AnAddressTheSettingsFileWouldNotKeepIsRefusedAndTheLadderRead) {
-    for (const char* host : {"10.0.0.5,6", "\"10.0.0.5", " 10.0.0.5 "}) {
+// A ladder's peer is taken whole or not at all: a refused address keeps the
+// port in use too, and the message names the ladder and says why.
+TEST_F(LadderFileTest, ALadderPeerIsTakenWholeOrNotAtAll) {
+    const QString tooLong(70000, 'a');
+    const struct {
+        QByteArray address;
+        QByteArray port;
+        QString why;
+    } rows[] = {
+        {"", "46121", "Het netwerkadres is leeg."},
+        {tooLong.toLatin1(), "46121",
+         "Het netwerkadres \"" + tooLong.left(80) + "...\" is te lang voor het instellingenbestand (70000 tekens)."},
+        {"127.0.0.1,6", "46121", "Het netwerkadres \"127.0.0.1,6\" bevat tekens die het instellingenbestand niet kan bewaren."},
+        {"\"127.0.0.1", "46121", "Het netwerkadres \"\"127.0.0.1\" bevat tekens die het instellingenbestand niet kan bewaren."},
+        {"127.0.0.1", "99999", "De poort ontbreekt of is geen poortnummer (0 tot 65535)."},
+    };
+    // A name with a paragraph separator is quoted on the message's one line.
+    const QString path = home.file(QString::fromUtf8("peer\u2029les.vpp"));
+    const QString quoted = home.file("peer?les.vpp");
+    WinsockHost().SetRemoteHost("127.0.0.2");
+    WinsockHost().SetRemotePort(46120);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.address.left(20).toStdString() + " " + row.port.toStdString());
         fake.messages.clear();
         shared.Condities[1][1] = 0;
         QByteArray bytes = Golden("every_kind.vpp");
-        bytes.replace("IP-adres: 127.0.0.1", QByteArray("IP-adres: ") + host);
-        ASSERT_TRUE(LeesLadderVanDisk(home.write("adres.vpp", bytes))) << host;
-        EXPECT_EQ(shared.Condities[1][1], 10) << host;
-        EXPECT_EQ(WinsockHost().RemotePort(), 120) << host;
-        EXPECT_EQ(WinsockHost().RemoteHost(), "10.0.0.1") << host;
-        EXPECT_TRUE(ladderView.panelIpAddress.isEmpty()) << host;
-        EXPECT_EQ(fake.messages,
-                  QStringList{QStringLiteral("Het netwerkadres \"%1\" bevat tekens die het instellingenbestand niet "
-                                             "kan bewaren. Het adres 10.0.0.1 blijft in gebruik.")
-                                  .arg(host)})
-            << host;
+        bytes.replace("IP-adres: 127.0.0.1\r\nPoort: 120", "IP-adres: " + row.address + "\r\nPoort: " + row.port);
+        home.write(QFileInfo(path).fileName(), bytes);
+        ASSERT_TRUE(LeesLadderVanDisk(path));
+        EXPECT_EQ(shared.Condities[1][1], 10);  // the ladder itself is read
+        EXPECT_EQ(WinsockHost().RemoteHost(), "127.0.0.2");
+        EXPECT_EQ(WinsockHost().RemotePort(), 46120);
+        EXPECT_TRUE(ladderView.panelIpAddress.isEmpty());
+        EXPECT_TRUE(ladderView.panelPort.isEmpty());
+        EXPECT_EQ(fake.messages, QStringList{"Het ladderprogramma \"" + quoted +
+                                             "\" is gelezen, maar zijn netwerkadres en poort worden niet overgenomen.\n" +
+                                             row.why + "\nHet adres 127.0.0.2 en de poort 46120 blijven in gebruik."});
     }
-    // The language button keeps the address in use.
+    // A file that ends after its address has no port: the same.
+    QByteArray noPort = Golden("every_kind.vpp");
+    noPort.truncate(noPort.indexOf("Poort: 120"));
+    fake.messages.clear();
+    ASSERT_TRUE(LeesLadderVanDisk(home.write("zonder-poort.vpp", noPort)));
+    EXPECT_EQ(WinsockHost().RemoteHost(), "127.0.0.2");
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.messages[0].contains("\nDe poort ontbreekt")) << fake.messages[0].toStdString();
+
+    shared.TaalVlag = true;
+    fake.messages.clear();
+    QByteArray empty = Golden("every_kind.vpp");
+    empty.replace("IP-adres: 127.0.0.1", "IP-adres: ");
+    ASSERT_TRUE(LeesLadderVanDisk(home.write("leeg.vpp", empty)));
+    EXPECT_EQ(fake.messages, QStringList{"The ladder program \"" + home.file("leeg.vpp") +
+                                         "\" has been read, but its network address and port are not taken.\nThe network "
+                                         "address is empty.\nThe address 127.0.0.2 and the port 46120 stay in use."});
+
+    // The language button keeps the peer in use, and the next start reads it.
     ASSERT_TRUE(WriteSettingsFromWinsock());
-    EXPECT_TRUE(home.read("Tamberlo.ini").contains("\r\nIp-adres\r\n10.0.0.1\r\n"));
+    shared = SharedState{};
+    LeesInstellingen();
+    EXPECT_EQ(shared.NetwerkAdres, "127.0.0.2");
+    EXPECT_EQ(shared.NetwerkPoort, 46120);
+}
+
+// The read and save messages name the file on one line, and whole: a long
+// path cut short could be taken for another file.
+TEST_F(LadderFileTest, ReadAndSaveMessagesQuoteTheWholePath) {
+    const QString folder = QString(200, 'm') + QString::fromUtf8("\u2028");
+    const QString path = home.file(folder + "/" + QString(200, 'l') + QString::fromUtf8("\u2029x.vpp"));
+    const QString quoted = home.file(QString(200, 'm') + "?/" + QString(200, 'l') + "?x.vpp");
+    EXPECT_FALSE(LeesLadderVanDisk(path));
+    LoadEveryKind();
+    fake.fileAnswers = {path};
+    CommandSchrijven();
+    EXPECT_EQ(fake.messages,
+              (QStringList{
+                  "Het ladderprogramma " + quoted +
+                      " kan niet gelezen worden.\nHet bestand kan niet geopend worden. Het bestand of zijn map "
+                      "bestaat niet.\nHet huidige ladderprogramma blijft staan.",
+                  "Het ladderprogramma kan niet opgeslagen worden in " + quoted + ".\nHet bestand of zijn map bestaat niet."}));
 }
 
 TEST_F(LadderFileTest, ReadCommandAsksBeforeItDropsUnsavedWork) {

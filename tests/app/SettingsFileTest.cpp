@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <cerrno>
 #include <functional>
+#include <limits>
 
 #include "Controls.h"
 #include "FakeDialogs.h"
@@ -182,16 +183,13 @@ TEST_F(SettingsFileTest, GarbledFilesFallBackLineByLine) {
 TEST_F(SettingsFileTest, WriterWritesTheSevenLines) {
     ASSERT_TRUE(WriteSettings(true, "pc3", 8080));
     EXPECT_EQ(home.read("Tamberlo.ini"), Ini(" 1 ", "pc3", " 8080 "));
-    ASSERT_TRUE(WriteSettings(false, "", -5));
-    EXPECT_EQ(home.read("Tamberlo.ini"), Ini(" 0 ", "", "-5 "));
+    ASSERT_TRUE(WriteSettings(false, "pc4", -5));
+    EXPECT_EQ(home.read("Tamberlo.ini"), Ini(" 0 ", "pc4", "-5 "));
 
     shared.TaalVlag = true;
     WinsockHost().SetRemoteHost("10.1.2.3");
     WinsockHost().SetRemotePort(121);
     ASSERT_TRUE(WriteSettingsFromWinsock());
-    EXPECT_EQ(home.read("Tamberlo.ini"), Ini(" 1 ", "10.1.2.3", " 121 "));
-    // Larger than the file is read: not written.
-    EXPECT_FALSE(WriteSettings(false, QString(64 * 1024, 'a'), 1));
     EXPECT_EQ(home.read("Tamberlo.ini"), Ini(" 1 ", "10.1.2.3", " 121 "));
 
     qputenv("TAMBERLO_HOME", home.file("geen/map").toLocal8Bit());
@@ -199,15 +197,64 @@ TEST_F(SettingsFileTest, WriterWritesTheSevenLines) {
 }
 
 TEST_F(SettingsFileTest, TheWriterKeepsTheFilesAddressForOneItWouldNotGiveBack) {
-    const char* refused[] = {"10.0.0.5,6", "\"10.0.0.5", " 10.0.0.5", "10.0.0.5 ", "pc\r\n4", "pc-Ω"};
+    const QString refused[] = {"10.0.0.5,6", "\"10.0.0.5", " 10.0.0.5", "10.0.0.5 ", "pc\r\n4", "pc-Ω", QString(70000, 'a'), ""};
     // A new file gets the default address.
-    ASSERT_TRUE(WriteSettings(false, QString::fromUtf8(refused[0]), 1));
+    ASSERT_TRUE(WriteSettings(false, refused[0], 1));
     EXPECT_EQ(home.read("Tamberlo.ini"), Ini(" 0 ", "192.168.1.100", " 1 "));
     ASSERT_TRUE(WriteSettings(true, "pc3", 8080));
-    for (const char* host : refused) {
-        ASSERT_TRUE(WriteSettings(false, QString::fromUtf8(host), 1)) << host;
-        EXPECT_EQ(home.read("Tamberlo.ini"), Ini(" 0 ", "pc3", " 1 ")) << host;
+    for (const QString& host : refused) {
+        SCOPED_TRACE(host.left(20).toStdString());
+        ASSERT_TRUE(WriteSettings(false, host, 1));
+        EXPECT_EQ(home.read("Tamberlo.ini"), Ini(" 0 ", "pc3", " 1 "));
     }
+    // A file of short lines whose own address would make it too large as the
+    // program writes it: the default, not a write that fails every time.
+    const QString large(64 * 1024 - 20, 'b');
+    home.write("Tamberlo.ini", "a\r\nb\r\n0\r\nc\r\n" + large.toLatin1() + "\r\nd\r\n1\r\n");
+    ASSERT_TRUE(WriteSettings(false, large, 1));
+    EXPECT_EQ(home.read("Tamberlo.ini"), Ini(" 0 ", "192.168.1.100", " 1 "));
+}
+
+// An address is taken only when the file, as it is read at the next start,
+// gives it back: not empty (that reads as the default), not past the size
+// the file is read to with any port, not cut or changed by the reading.
+TEST_F(SettingsFileTest, AnAddressIsRefusedWithItsReasonUnlessTheFileGivesItBack) {
+    const Long widestPort = std::numeric_limits<Long>::min();
+    const qsizetype longest = 64 * 1024 - SettingsText(false, "", widestPort).size();
+    const QString tooLong =
+        "Het netwerkadres \"" + QString(80, 'a') + "...\" is te lang voor het instellingenbestand (%1 tekens).";
+    const struct {
+        QString host;
+        AddressRefusal why;
+        QString text;
+    } rows[] = {
+        {"", AddressRefusal::Empty, "Het netwerkadres is leeg."},
+        {"  ", AddressRefusal::Empty, "Het netwerkadres is leeg."},
+        {QString(70000, 'a'), AddressRefusal::TooLong, tooLong.arg(70000)},
+        {QString(longest + 1, 'a'), AddressRefusal::TooLong, tooLong.arg(longest + 1)},
+        {QString(longest, 'a'), AddressRefusal::None, ""},
+        {"10.0.0.5,6", AddressRefusal::Unkept,
+         "Het netwerkadres \"10.0.0.5,6\" bevat tekens die het instellingenbestand niet kan bewaren."},
+        {"192.168.1.100", AddressRefusal::None, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.host.size());
+        shared.TaalVlag = false;
+        EXPECT_EQ(SettingsAddressRefusal(row.host), row.why);
+        EXPECT_EQ(TextAddressRefused(row.host, row.why), row.text);
+        if (row.why != AddressRefusal::None) continue;
+        // What is taken comes back at the next start, whatever the port.
+        for (const Long port : {widestPort, Long(65535)}) {
+            ASSERT_TRUE(WriteSettings(true, row.host, port));
+            LeesInstellingen();
+            EXPECT_EQ(shared.NetwerkAdres, row.host);
+        }
+    }
+    shared.TaalVlag = true;
+    EXPECT_EQ(TextAddressRefused("", AddressRefusal::Empty), "The network address is empty.");
+    EXPECT_EQ(TextAddressRefused("a", AddressRefusal::TooLong),
+              "The network address \"a\" is too long for the settings file (1 characters).");
+    EXPECT_TRUE(fake.messages.isEmpty());
 }
 
 TEST_F(SettingsFileTest, WriteFailureMessagesGiveTheReasonInTheLanguage) {

@@ -185,6 +185,21 @@ TEST_F(SettingsWindowTest, AnAddressTheSettingsFileWouldNotGiveBackIsNeitherUsed
     }
 }
 
+// An address too long for the settings file is refused as typed: the file
+// stays within what it is read to, and a later port change is still kept.
+TEST_F(SettingsWindowTest, AnAddressTooLongForTheSettingsFileIsRefusedAndPortChangesAreKept) {
+    dialogs.inputAnswers = {"10.9.9.9", QString(70000, 'a'), "46121"};
+    PanelIPadres_Click();
+    PanelIPadres_Click();
+    EXPECT_EQ(dialogs.messages.mid(2, 1),
+              QStringList{"Het netwerkadres \"" + QString(80, 'a') +
+                          "...\" is te lang voor het instellingenbestand (70000 tekens). Het adres 10.9.9.9 blijft in gebruik."});
+    EXPECT_EQ(WinsockHost().RemoteHost(), "10.9.9.9");
+    PanelPoort_Click();
+    EXPECT_EQ(home.read("Tamberlo.ini"), SettingsText(false, "10.9.9.9", 46121));
+    EXPECT_EQ(dialogs.messages.size(), 4);  // the three prompts and the refusal: no write failure
+}
+
 TEST_F(SettingsWindowTest, UnwritableSettingsNameWhatHoldsForThisSession) {
     QDir(home.path()).mkdir("Tamberlo.ini");
     shared.TaalVlag = true;

@@ -25,6 +25,9 @@ TEST_F(LadderFileRunTest, ALadderReadFromAFileRuns) {
     shared.GeluidMappen[5] = SoundFolder();
     shared.GeluidBestanden[5] = "bel.wav";
     SetAction(0, {2, 1, 10});  // start-only row: T0 preset 0.1 s
+    // A peer as the program always has one (the settings file's address at
+    // the least), so that reading the file back takes it without a word.
+    WinsockHost().SetRemoteHost("127.0.0.1");
     const QString path = home.file("proef.vpp");
     ASSERT_TRUE(SchrijfLadderOpDisk(path));
 
