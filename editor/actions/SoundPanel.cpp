@@ -13,6 +13,7 @@
 #include "ProgramFolder.h"
 #include "SoundFolders.h"
 #include "SoundPlayer.h"
+#include "SoundRefusal.h"
 #include "WholeCaption.h"
 #include "WholeEntries.h"
 
@@ -158,7 +159,12 @@ QStringList SoundPanel::listedFiles() const {
     return names;
 }
 
-void SoundPanel::play(const QString& name) { PlaySoundFile(SoundPath(mapPath_, name)); }
+void SoundPanel::play(const QString& name) {
+    if (name.isEmpty()) return;  // no file chosen
+    const QString path = SoundPath(mapPath_, name);
+    const FileRead look = PlaySoundFile(path);
+    if (!look.ok()) dialogs().MsgBox(SoundNotPlayedText(path, look), MsgButtons::Ok);
+}
 
 // ---- the operations of the editor frame ---------------------------------------
 

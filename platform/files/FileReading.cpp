@@ -74,11 +74,13 @@ FileRead ReadRegularFile(const QString& path, qint64 limit) {
     return file;
 }
 
-FileRead LookAtRegularFile(const QString& path) {
+FileRead LookAtRegularFile(const QString& path, qint64 limit) {
     FileRead file;
     struct stat info {};
     const int fd = OpenRegularFile(QFile::encodeName(path), file, info);
-    if (fd >= 0) ::close(fd);
+    if (fd < 0) return file;
+    ::close(fd);
+    if (info.st_size > limit) file = Failed(ReadFault::TooLarge, EFBIG);
     return file;
 }
 

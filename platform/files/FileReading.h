@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
+
 namespace tamberlo {
 
 enum class ReadFault {
@@ -31,9 +33,9 @@ struct FileRead {
 FileRead ReadRegularFile(const QString& path, qint64 limit);
 
 // Looks at `path` as ReadRegularFile does and opens it, but reads nothing:
-// no fault when it is a regular file the process may read. For a file handed
-// by name to a reader of its own (a player), which would wait on a FIFO or
-// never end on a device.
-FileRead LookAtRegularFile(const QString& path);
+// no fault when it is a regular file of at most `limit` bytes the process may
+// read. For a file handed by name to a reader of its own (a player), which
+// would wait on a FIFO, never end on a device, or take a huge file whole.
+FileRead LookAtRegularFile(const QString& path, qint64 limit = std::numeric_limits<qint64>::max());
 
 }  // namespace tamberlo

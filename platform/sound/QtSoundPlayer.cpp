@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "FileReading.h"
 #include "SoundPlayer.h"
 
 namespace tamberlo {
@@ -58,8 +57,10 @@ SoundPlayer& soundPlayer() {
 
 void SetSoundPlayer(SoundPlayer* player) { installed = player; }
 
-void PlaySoundFile(const QString& path) {
-    if (LookAtRegularFile(path).ok()) soundPlayer().PlayAsync(path);
+FileRead PlaySoundFile(const QString& path) {
+    FileRead look = LookAtRegularFile(path, kMaxSoundFileBytes);
+    if (look.ok()) soundPlayer().PlayAsync(path);
+    return look;
 }
 
 QString SoundPath(const QString& folder, const QString& file) {

@@ -6,7 +6,15 @@
 
 #include <QString>
 
+#include "FileReading.h"
+
 namespace tamberlo {
+
+// The largest sound file handed to the player. The player takes a file whole
+// into memory, so a file of gigabytes would fill it; a ladder's sound is a
+// signal of seconds, and this holds over three minutes of CD-quality wave
+// (44.1 kHz, 16 bits, stereo: 176 kB a second).
+constexpr qint64 kMaxSoundFileBytes = 32 * 1024 * 1024;
 
 class SoundPlayer {
 public:
@@ -22,11 +30,12 @@ SoundPlayer& soundPlayer();
 void SetSoundPlayer(SoundPlayer* player);
 
 // Hands the sound file at `path` to the player in use once it was looked at
-// as every file read is (FileReading.h): a regular file the program may read.
-// Anything else (nothing by that name, a FIFO, a device, a folder) plays
-// nothing: the player would wait on a FIFO for good, or read a device without
-// end.
-void PlaySoundFile(const QString& path);
+// as every file read is (FileReading.h): a regular file the program may read
+// of at most kMaxSoundFileBytes. Anything else (nothing by that name, a FIFO,
+// a device, a folder, a larger file) plays nothing: the player would wait on
+// a FIFO for good, read a device without end, or take a huge file whole. The
+// look, with the reason when nothing plays, for the caller to tell.
+FileRead PlaySoundFile(const QString& path);
 
 // The path of a sound action's file: its folder and file name joined. A
 // folder stored with backslashes (a ladder written on Windows) is read with

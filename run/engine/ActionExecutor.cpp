@@ -1,6 +1,7 @@
 #include "ActionExecutor.h"
 
 #include "DashboardView.h"
+#include "LadderSound.h"
 #include "LadderTimers.h"
 #include "LadderView.h"
 #include "NetworkLink.h"
@@ -8,7 +9,6 @@
 #include "RunColours.h"
 #include "SetIfChanged.h"
 #include "SharedState.h"
-#include "SoundPlayer.h"
 
 namespace tamberlo {
 
@@ -81,8 +81,7 @@ void MemoryOrVariableAction(int r) {
 void SoundAction(int r) {
     if (shared.ActieUitgevoerd[r]) return;
     shared.ActieUitgevoerd[r] = true;
-    if (shared.GeluidBestanden[r].isEmpty()) return;
-    PlaySoundFile(SoundPath(shared.GeluidMappen[r], shared.GeluidBestanden[r]));
+    PlayLadderSound(r);
 }
 
 // The activity gauge moves one step per pass, to and fro between 0 and 1000.

@@ -2,13 +2,13 @@
 
 #include "ActionExecutor.h"
 #include "DashboardView.h"
+#include "LadderSound.h"
 #include "LadderTimers.h"
 #include "LadderView.h"
 #include "OutputActions.h"
 #include "PoweredDrawing.h"
 #include "RunColours.h"
 #include "SharedState.h"
-#include "SoundPlayer.h"
 
 namespace tamberlo {
 
@@ -70,16 +70,12 @@ void MemoryOrVariable() {
     }
 }
 
-void Sound() {
-    if (shared.GeluidBestanden[0].isEmpty()) return;
-    PlaySoundFile(SoundPath(shared.GeluidMappen[0], shared.GeluidBestanden[0]));
-}
-
 }  // namespace
 
 void InitialiseerStart() {
     VoedingAAN();
     if (shared.ProgrammaStatus == 2) return;  // resuming a paused run
+    ForgetToldSound();
     // A fresh start begins every rung's activation anew, so a one-shot rung
     // that holds from the first cycle fires again.
     shared.ActieUitgevoerd.fill(false);
@@ -87,7 +83,7 @@ void InitialiseerStart() {
     case 1: OutputStep(); break;
     case 2: Timer(); break;
     case 3: MemoryOrVariable(); break;
-    case 4: Sound(); break;
+    case 4: PlayLadderSound(0); break;
     default: break;
     }
 }

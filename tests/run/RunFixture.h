@@ -22,6 +22,7 @@
 #include "FakeTime.h"
 #include "InputReading.h"
 #include "InstalledServices.h"
+#include "LadderSound.h"
 #include "LadderTimers.h"
 #include "LadderView.h"
 #include "NetworkLink.h"
@@ -65,6 +66,7 @@ protected:
         t.TimerStopwatch->SetEnabled(false);
         TimerSerialPort().SetEnabled(false);
         TimerLeesIngangen().SetEnabled(false);
+        ForgetToldSound();
     }
 
     // Runs `step` at the event point of each of the next cycles until it

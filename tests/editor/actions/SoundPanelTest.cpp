@@ -121,6 +121,19 @@ TEST_F(SoundPanelTest, AStalePathIsReportedOnceAndTestUsesTheListedFolder) {
     EXPECT_TRUE(dialogs.messages.last().contains("regel 9"));
 }
 
+TEST_F(SoundPanelTest, ASoundThatCannotBePlayedIsToldWhenTried) {
+    ASSERT_FALSE(SparseSound(home.file("geluid/groot.wav"), kHugeSoundBytes).isEmpty());
+    open(5);
+    chooseTab(3);
+    sound->openFolder(home.file("geluid"));
+    sound->clickFile("groot.wav");
+    sound->CommandTest_Click();
+    sound->Bestand_DblClick();
+    EXPECT_TRUE(player.played.isEmpty());
+    const QString told = "Het geluidsbestand " + folder() + "/groot.wav kan niet afgespeeld worden.\nHet bestand is te groot.";
+    EXPECT_EQ(dialogs.messages, QStringList(2, told));
+}
+
 TEST_F(SoundPanelTest, NamesThatWouldBreakTheLadderFileAreRefused) {
     home.write("geluid/tab\there.wav", "RIFF");
     open(4);

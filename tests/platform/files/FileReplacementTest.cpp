@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <limits>
 #include <optional>
 
+#include "ChildProcess.h"
 #include "FileMode.h"
 #include "FileReplacement.h"
 #include "FullFileSystem.h"
@@ -85,6 +87,31 @@ TEST(FileReplacement, AnotherUsersFileKeepsItsOwnerAndGroup) {
     EXPECT_EQ(info.st_uid, 65534u);
     EXPECT_EQ(info.st_gid, 65534u);
     EXPECT_EQ(Get(path), "new");
+}
+
+TEST(FileReplacement, AUsersSaveOverAnotherUsersWritableFileIsTheirs) {
+    // A teacher's file in a shared folder, saved by a pupil: the pupil may
+    // not give the new file to the teacher, and saves all the same.
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of one user and save over it as another";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("les.lad");
+    Put(path, "old");
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 1000, 1000), 0);
+    ASSERT_TRUE(test::SetFileMode(path, 0666));
+    ASSERT_TRUE(test::SetFileMode(dir.path(), 0777));  // not sticky: a sticky folder keeps others' files
+    constexpr int kOutOfReach = 255;
+    const int saved = test::InChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+            return kOutOfReach - 1;
+        if (::access(QFile::encodeName(dir.path()).constData(), W_OK | X_OK) != 0) return kOutOfReach;
+        return ReplaceFile(path, "new", kNoLimit);
+    });
+    if (saved == kOutOfReach) GTEST_SKIP() << "nobody cannot reach " << dir.path().toStdString();
+    EXPECT_EQ(saved, 0) << "the error number of the save as nobody (254: the change of user failed)";
+    EXPECT_EQ(Get(path), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);  // the writer's, as a new file would be
 }
 
 TEST(FileReplacement, NamesUpToTheLongestTheSystemTakesAreReplaced) {

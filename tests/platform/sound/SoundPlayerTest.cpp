@@ -57,9 +57,19 @@ TEST(SoundPlayer, OnlyARegularFileIsHandedToThePlayer) {
     ASSERT_TRUE(fifo.Made());
     ASSERT_TRUE(QFile::link("/dev/zero", home.file("nul.wav")));
     ASSERT_TRUE(QDir(home.path()).mkdir("map.wav"));
-    for (const char* name : {"pijp.wav", "nul.wav", "map.wav", "bestaat-niet.wav", "bel.wav"}) PlaySoundFile(home.file(name));
+    ASSERT_FALSE(SparseSound(home.file("groot.wav"), kHugeSoundBytes).isEmpty());
+    const QString atLimit = SparseSound(home.file("grens.wav"), kMaxSoundFileBytes);
+    ASSERT_FALSE(atLimit.isEmpty());
+    const struct {
+        const char* name;
+        ReadFault fault;
+    } rows[] = {{"pijp.wav", ReadFault::NotAFile},  {"nul.wav", ReadFault::NotAFile},
+                {"map.wav", ReadFault::Unreadable}, {"bestaat-niet.wav", ReadFault::Missing},
+                {"groot.wav", ReadFault::TooLarge}, {"bel.wav", ReadFault::None},
+                {"grens.wav", ReadFault::None}};
+    for (const auto& row : rows) EXPECT_EQ(PlaySoundFile(home.file(row.name)).fault, row.fault) << row.name;
     SetSoundPlayer(nullptr);
-    EXPECT_EQ(player.played, QStringList{sound});
+    EXPECT_EQ(player.played, (QStringList{sound, atLimit}));
     EXPECT_FALSE(fifo.Fired());
 }
 

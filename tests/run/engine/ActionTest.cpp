@@ -149,6 +149,22 @@ TEST_F(ActionTest, SoundPlaysOncePerActivation) {
     EXPECT_EQ(sound.played.size(), 2);
 }
 
+TEST_F(ActionTest, ASoundThatCannotBePlayedIsToldOnceARun) {
+    const QString huge = SparseSound(SoundFolder() + "/groot.wav", kHugeSoundBytes);
+    ASSERT_FALSE(huge.isEmpty());
+    HoldsOnMemory(7, 1);
+    SetAction(7, {4});
+    shared.GeluidMappen[7] = SoundFolder();
+    shared.GeluidBestanden[7] = "groot.wav";
+    for (const bool held : {true, false, true}) {
+        shared.GeheugenToestand[1] = held;
+        Pass();
+    }
+    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_EQ(fakeDialogs.messages,
+              QStringList{"Het geluidsbestand " + huge + " kan niet afgespeeld worden.\nHet bestand is te groot."});
+}
+
 TEST_F(ActionTest, ChangedNetworkOutputsAreHandedToTheLinkOnlyWhileConnected) {
     Pass();
     EXPECT_EQ(link.sends, 0);

@@ -73,6 +73,14 @@ TEST_F(StartRowTest, SoundPlaysAtEveryFreshStart) {
     InitialiseerStart();
     InitialiseerStart();
     EXPECT_EQ(sound.played, (QStringList{SoundFolder() + "/start.wav", SoundFolder() + "/start.wav"}));
+    // One that cannot be played is told at every fresh start.
+    shared.GeluidBestanden[0] = "geen.wav";
+    InitialiseerStart();
+    InitialiseerStart();
+    EXPECT_EQ(sound.played.size(), 2);
+    EXPECT_EQ(fakeDialogs.messages,
+              QStringList(2, "Het geluidsbestand " + SoundFolder() +
+                                 "/geen.wav kan niet afgespeeld worden.\nHet bestand of zijn map bestaat niet."));
 }
 
 TEST_F(StartRowTest, FreshStartLetsAOneShotRungThatHoldsFromTheStartFireAgain) {

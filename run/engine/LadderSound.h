@@ -1,0 +1,16 @@
+#pragma once
+// The sound of a rung's action, played as the run reaches it. A sound that
+// cannot be played is told once a run, for the first such sound: a rung that
+// fires every few cycles must not stack a message box per firing, and one
+// box says that the ladder's sounds need a look.
+
+namespace tamberlo {
+
+// Plays the sound of row `r` (GeluidMappen, GeluidBestanden); a row without a
+// file plays nothing and says nothing.
+void PlayLadderSound(int r);
+
+// A fresh start tells the first sound that cannot be played again.
+void ForgetToldSound();
+
+}  // namespace tamberlo
