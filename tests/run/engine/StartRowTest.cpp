@@ -73,14 +73,18 @@ TEST_F(StartRowTest, SoundPlaysAtEveryFreshStart) {
     InitialiseerStart();
     InitialiseerStart();
     EXPECT_EQ(sound.played, (QStringList{SoundFolder() + "/start.wav", SoundFolder() + "/start.wav"}));
-    // One that cannot be played is told at every fresh start.
+    // A missing one plays nothing and says nothing, as ever; one too large
+    // to play is told at every fresh start.
     shared.GeluidBestanden[0] = "geen.wav";
+    InitialiseerStart();
+    const QString huge = SparseSound(SoundFolder() + "/groot.wav", kHugeSoundBytes);
+    ASSERT_FALSE(huge.isEmpty());
+    shared.GeluidBestanden[0] = "groot.wav";
     InitialiseerStart();
     InitialiseerStart();
     EXPECT_EQ(sound.played.size(), 2);
     EXPECT_EQ(fakeDialogs.messages,
-              QStringList(2, "Het geluidsbestand " + SoundFolder() +
-                                 "/geen.wav kan niet afgespeeld worden.\nHet bestand of zijn map bestaat niet."));
+              QStringList(2, "Het geluidsbestand " + huge + " kan niet afgespeeld worden.\nHet bestand is te groot."));
 }
 
 TEST_F(StartRowTest, FreshStartLetsAOneShotRungThatHoldsFromTheStartFireAgain) {
