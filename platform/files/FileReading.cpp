@@ -82,4 +82,10 @@ FileRead LookAtRegularFile(const QString& path) {
     return file;
 }
 
+int OpenRegularFileDescriptor(const QByteArray& encodedPath, FileRead& why) {
+    why = {};
+    struct stat info {};
+    return OpenRegularFile(encodedPath, why, info);
+}
+
 }  // namespace tamberlo
