@@ -12,14 +12,17 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "ClassLoader.h"
 #include "ComRegistry.h"
@@ -234,13 +237,17 @@ TEST_F(HostingTest, ALibraryThatCannotBeLoadedIsToldInTheUsersLanguage) {
         QFile f(broken);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("no library") > 0);
     }
+    // What the loader says of a file that is no library, naming it by its path.
+    ASSERT_EQ(::dlopen(QFile::encodeName(broken).constData(), RTLD_NOW | RTLD_LOCAL), nullptr);
+    const QString loaderWords = QString::fromLocal8Bit(::dlerror());
+    ASSERT_TRUE(loaderWords.startsWith(broken + QStringLiteral(": "))) << loaderWords.toStdString();
     const struct {
         QString library;
-        const char* reason;
+        QString reason;
     } libraries[] = {
-        {dir.filePath(QStringLiteral("weg.so")), "het bestand of zijn map bestaat niet)"},
-        {broken + QStringLiteral("/kelvanor.so"), "een deel van het pad is een bestand, geen map)"},
-        {broken, "het bestand is er, maar de lader kan het niet laden (de lader meldt: "},
+        {dir.filePath(QStringLiteral("weg.so")), QStringLiteral("het bestand of zijn map bestaat niet")},
+        {broken + QStringLiteral("/kelvanor.so"), QStringLiteral("een deel van het pad is een bestand, geen map")},
+        {broken, QStringLiteral("het bestand is er, maar de lader kan het niet laden (de lader meldt: %1)").arg(loaderWords)},
     };
     tamberlo::test::FakeDialogs dialogs;
     tamberlo::test::InstalledServices installed{{.dialogs = &dialogs}};
@@ -251,13 +258,10 @@ TEST_F(HostingTest, ALibraryThatCannotBeLoadedIsToldInTheUsersLanguage) {
         tamberlo::ResetKelvanorHosting();
         dialogs.messages.clear();
         EXPECT_FALSE(tamberlo::HostKelvanorControl());
-        ASSERT_EQ(dialogs.messages.size(), 1);
-        const QString message = dialogs.messages[0];
-        EXPECT_TRUE(message.startsWith(QStringLiteral("De Kelvanor-besturing is niet beschikbaar (%1 kan niet geladen worden: %2")
-                                           .arg(row.library, QString::fromUtf8(row.reason))))
-            << message.toStdString();
         // The loader's own words only beside a sentence in the user's language.
-        for (const int error : {ENOENT, ENOTDIR}) EXPECT_FALSE(message.contains(qt_error_string(error))) << message.toStdString();
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("De Kelvanor-besturing is niet beschikbaar (%1 kan niet geladen "
+                                                               "worden: %2). Het programma werkt zonder Kelvanor-module.")
+                                                    .arg(row.library, row.reason)});
     }
 }
 
@@ -288,6 +292,80 @@ TEST_F(HostingTest, ALibraryThatIsAFifoIsNotWaitedOn) {
                                    "naar een gewoon bestand, maar bijvoorbeeld naar een pipe of een apparaat). Het "
                                    "programma werkt zonder Kelvanor-module.")
                         .arg(fifo)});
+}
+
+TEST_F(HostingTest, ALibrarySwappedForAFifoAfterItsLookIsNotWaitedOn) {
+    // The registered path is a link, turned by rename to the library or to a
+    // FIFO while the loader loads: whichever file the loader looked at, it
+    // loads that very file or refuses it. A new path for every load: the
+    // loader takes a name it loaded before without opening anything.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    const tamberlo::test::FifoWatchdog watchdog(fifo);
+    ASSERT_TRUE(watchdog.Made());
+    const QByteArray spare = QFile::encodeName(dir.filePath(QStringLiteral("spare")));
+    const auto pointAt = [&](const QByteArray& registered, const QString& target) {
+        return ::symlink(QFile::encodeName(target).constData(), spare.constData()) == 0 &&
+               ::rename(spare.constData(), registered.constData()) == 0;
+    };
+    int loaded = 0;
+    int refused = 0;
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray registered = QFile::encodeName(dir.filePath(QStringLiteral("lib%1.so").arg(i)));
+        ASSERT_TRUE(
+            com::SetRegistryValues({{std::string("ProgID\\") + kControlProgId + "\\CLSID", kControlClassId},
+                                    {std::string("CLSID\\") + kControlClassId + "\\InprocServer32", registered.toStdString()}}));
+        ASSERT_TRUE(pointAt(registered, HostedLibrary::Path()));
+        std::atomic<bool> loading{true};
+        std::atomic<int> swaps{0};
+        std::atomic<bool> swapFailed{false};
+        std::thread swapper([&] {
+            while (loading && !swapFailed) {
+                swapFailed = !pointAt(registered, swaps % 2 ? HostedLibrary::Path() : fifo);
+                ++swaps;
+                swaps.notify_one();
+            }
+        });
+        swaps.wait(0);  // loads while it swaps, from the first swap on
+        com::CreateFailure why;
+        com::DispatchObject* object = com::CreateObjectByProgId(kControlProgId, &why);
+        loading = false;
+        swapper.join();
+        ASSERT_FALSE(swapFailed);
+        if (object) {
+            object->Release();
+            ++loaded;
+        } else {
+            EXPECT_EQ(why.kind, com::CreateFailure::Kind::NoRegularFile) << why.detail;
+            ++refused;
+        }
+    }
+    EXPECT_FALSE(watchdog.Fired());
+    // Both were met: the swaps fell among the loads.
+    EXPECT_GT(loaded, 0);
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(HostingTest, TheRegisteringToolLoadsOnlyARegularFile) {
+    // Not a FIFO (the tool would wait for a writer for good) nor a device.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.so"));
+    const QString device = dir.filePath(QStringLiteral("zero.so"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(device).constData()), 0);
+    for (const QString& library : {fifo, device}) {
+        QProcess tool;
+        EXPECT_TRUE(tamberlo::test::ReturnsWithoutAWriter(library, [&] {
+            tool.start(RegisteringTool(), {library});
+            tool.waitForFinished(120000);
+        }));
+        EXPECT_EQ(tool.exitCode(), 1);
+        EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardError()),
+                  QStringLiteral("comregister: %1 cannot be loaded: it is no regular file (a FIFO, a device or a socket) "
+                                 "and is not opened\n")
+                      .arg(library));
+    }
+    EXPECT_TRUE(com::ReadRegistry().empty());
 }
 
 TEST_F(HostingTest, ARegistrationFileTheUserCannotReadIsKeptByteForByte) {
