@@ -368,15 +368,56 @@ TEST_F(HostingTest, TheRegisteringToolLoadsOnlyARegularFile) {
     EXPECT_TRUE(com::ReadRegistry().empty());
 }
 
+// Runs `command` as user nobody (setpriv keeps root's rights until it runs
+// the command); false when it could not run or ended in failure.
+bool RunsAsNobody(QProcess& process, const QStringList& command) {
+    process.start(
+        QStringLiteral("/usr/bin/setpriv"),
+        QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} +
+            command);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A fresh folder (mode 0755) that user nobody can reach, under the first of
+// $TMPDIR, /tmp, /var/tmp and /dev/shm whose every parent nobody may search:
+// a clone or a temporary folder under root's home (mode 0700) it cannot
+// enter, nor run or load what lies there.
+std::unique_ptr<QTemporaryDir> FolderNobodyReaches(QStringList& tried) {
+    for (const QString& base :
+         {qEnvironmentVariable("TMPDIR"), QStringLiteral("/tmp"), QStringLiteral("/var/tmp"), QStringLiteral("/dev/shm")}) {
+        if (base.isEmpty()) continue;
+        tried << base;
+        auto dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/tamberlo-XXXXXX"));
+        QProcess look;
+        if (dir->isValid() && ::chmod(QFile::encodeName(dir->path()).constData(), 0755) == 0 &&
+            RunsAsNobody(look, {QStringLiteral("/usr/bin/test"), QStringLiteral("-x"), dir->path()}))
+            return dir;
+    }
+    return nullptr;
+}
+
 TEST_F(HostingTest, ARegistrationFileTheUserCannotReadIsKeptByteForByte) {
-    // A user who may write the file and its folder but not read the file;
-    // as root (who reads any file) the tool runs as nobody.
+    // A user who may write the file and its folder but not read the file.
+    // As root (who reads any file) the tool runs as nobody, from copies of
+    // it and the library where nobody can reach them.
     const bool root = ::geteuid() == 0;
-    const QString setpriv = QStringLiteral("/usr/bin/setpriv");
-    if (root && !QFileInfo(setpriv).isExecutable()) GTEST_SKIP() << "no setpriv to run the tool as another user";
+    if (root && !QFileInfo(QStringLiteral("/usr/bin/setpriv")).isExecutable())
+        GTEST_SKIP() << "no setpriv to run the tool as another user";
     const uid_t user = root ? 65534 : ::geteuid();
     const gid_t group = root ? 65534 : ::getegid();
-    QTemporaryDir dir;
+    QStringList tried;
+    const auto reached = root ? FolderNobodyReaches(tried) : std::make_unique<QTemporaryDir>();
+    if (!reached)
+        GTEST_SKIP() << "no folder that user nobody can reach (tried " << tried.join(QStringLiteral(", ")).toStdString() << ")";
+    QStringList command{RegisteringTool(), HostedLibrary::Path()};
+    if (root) {
+        command =
+            QStringList{reached->filePath(QStringLiteral("comregister")), reached->filePath(QStringLiteral("libkelvanor.so"))};
+        ASSERT_TRUE(QFile::copy(RegisteringTool(), command[0]));
+        ASSERT_TRUE(QFile::copy(HostedLibrary::Path(), command[1]));
+    }
+    const QDir dir(reached->filePath(QStringLiteral("registry")));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
     const QString path = dir.filePath(QStringLiteral("ComClasses.reg"));
     const QByteArray others = "# COM-style class registrations\nCLSID\\{0}\\InprocServer32=/usr/lib/other.so\n";
     {
@@ -388,15 +429,13 @@ TEST_F(HostingTest, ARegistrationFileTheUserCannotReadIsKeptByteForByte) {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0200), 0);
     ScopedEnv registry("TAMBERLO_COM_REGISTRY", QFile::encodeName(path));
 
-    QStringList command{RegisteringTool(), HostedLibrary::Path()};
-    if (root)
-        command = QStringList{setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                              QStringLiteral("--clear-groups")} +
-                  command;
-    const QString program = command.takeFirst();
     QProcess tool;
-    tool.start(program, command);
-    ASSERT_TRUE(tool.waitForFinished(30000));
+    if (root) RunsAsNobody(tool, command);
+    else {
+        tool.start(command[0], command.mid(1));
+        tool.waitForFinished(30000);
+    }
+    // The tool loaded the library and its registration met the file itself.
     EXPECT_EQ(tool.exitCode(), 1);
     EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardError()),
               QStringLiteral("comregister: DllRegisterServer failed (0x80040200): %1 cannot be read: %2; it is left as it is\n")
@@ -405,7 +444,7 @@ TEST_F(HostingTest, ARegistrationFileTheUserCannotReadIsKeptByteForByte) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), others);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ComClasses.reg")});
+    EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ComClasses.reg")});
 }
 
 TEST_F(HostingTest, TheRegisteringToolRegistersAndUnregisters) {
