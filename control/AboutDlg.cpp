@@ -10,6 +10,10 @@
 
 #include <dlfcn.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
 #include "ControlMessages.h"
 
 namespace kelvanor {
@@ -36,13 +40,33 @@ QByteArray field(const QByteArray& block, const QByteArray& name) {
 }  // namespace
 
 QString OwnLibraryPath() {
+    // The kernel's name of the file this code is mapped from: the loader's
+    // name for it may be relative to the folder the loading program ran in,
+    // or a descriptor's (/proc/self/fd/N) that was closed once the library
+    // was loaded (the class loader loads exactly the file it looked at so).
+    const auto here = reinterpret_cast<std::uintptr_t>(&GetOwnVersion);
+    QString path;
+    if (FILE* maps = std::fopen("/proc/self/maps", "re")) {
+        char* line = nullptr;
+        std::size_t room = 0;
+        while (path.isEmpty() && ::getline(&line, &room, maps) > 0) {
+            unsigned long start = 0;
+            unsigned long end = 0;
+            int name = 0;
+            if (std::sscanf(line, "%lx-%lx %*s %*s %*s %*s %n", &start, &end, &name) == 2 && name > 0 && here >= start &&
+                here < end && line[name] == '/') {
+                QByteArray file(line + name);
+                if (file.endsWith('\n')) file.chop(1);
+                path = QFile::decodeName(file);
+            }
+        }
+        std::free(line);
+        std::fclose(maps);
+    }
     Dl_info info{};
-    // The loader keeps the name the library was loaded by, which may be
-    // relative to the folder the loading program ran in: registration must
-    // record a path that holds from anywhere.
-    if (::dladdr(reinterpret_cast<void*>(&GetOwnVersion), &info) && info.dli_fname)
-        return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
-    return {};
+    if (path.isEmpty() && ::dladdr(reinterpret_cast<void*>(&GetOwnVersion), &info) && info.dli_fname)
+        path = QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
+    return path;
 }
 
 bool GetVersionTranslation(const QString& path, std::array<std::uint16_t, 4>* version, VersionTranslation* translation) {

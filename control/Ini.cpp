@@ -4,11 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <dlfcn.h>
-
 #include <string>
 #include <vector>
 
+#include "AboutDlg.h"
 #include "FileErrorText.h"
 #include "FileReading.h"
 #include "FileReplacement.h"
@@ -20,10 +19,8 @@ namespace {
 // The folder of this library's own file (not a fixed number of characters
 // cut off its name: the file may be called anything).
 QString ownFolder() {
-    Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&GetIniFolder), &info) && info.dli_fname)
-        return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
-    return {};
+    const QString library = OwnLibraryPath();
+    return library.isEmpty() ? QString() : QFileInfo(library).absolutePath();
 }
 
 // The file's bytes, or why they cannot be had (a file that is not there

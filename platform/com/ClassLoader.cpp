@@ -1,7 +1,11 @@
 #include "ClassLoader.h"
 
 #include <dlfcn.h>
-#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "LibraryLoading.h"
 
 namespace tamberlo::com {
 
@@ -16,15 +20,13 @@ DispatchObject* CreateObjectByProgId(const std::string& progId, CreateFailure* f
     const auto library = LibraryForProgId(progId, &classId, &unreadable);
     if (unreadable) return fail({.kind = Kind::RegistryUnreadable, .name = RegistryFilePath(), .registry = unreadable});
     if (!library) return fail({.kind = Kind::NotRegistered, .name = progId});
-    // Looked at before it is opened, as the file reader does. A name without
-    // a slash is the loader's to search for; a missing file is its to report.
-    struct stat info {};
-    if (library->find('/') != std::string::npos && ::stat(library->c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        return fail({.kind = Kind::NoRegularFile, .name = *library});
-    void* handle = ::dlopen(library->c_str(), RTLD_NOW | RTLD_LOCAL);
+    LibraryFault unloaded;
+    void* handle = LoadRegularLibrary(*library, RTLD_NOW | RTLD_LOCAL, unloaded);
     if (!handle) {
-        const char* why = ::dlerror();
-        return fail({.kind = Kind::CannotLoad, .name = *library, .detail = why ? why : "?"});
+        if (unloaded.fault == ReadFault::NotAFile || unloaded.error == EISDIR)
+            return fail({.kind = Kind::NoRegularFile, .name = *library});
+        const std::string detail = unloaded.fault == ReadFault::None ? unloaded.loaderWords : std::strerror(unloaded.error);
+        return fail({.kind = Kind::CannotLoad, .name = *library, .detail = detail});
     }
     auto getClassObject = reinterpret_cast<DllGetClassObjectFn>(::dlsym(handle, "DllGetClassObject"));
     if (!getClassObject) return fail({.kind = Kind::ServesNoClasses, .name = *library});

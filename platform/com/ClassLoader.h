@@ -2,9 +2,9 @@
 // Creates an object by class from the library registered for it: looks the
 // ProgID up in the registration file, loads the library (dlopen) and asks
 // its DllGetClassObject for the class's factory. Only a regular file is
-// loaded: opening a FIFO would wait for a writer (for good if none comes),
-// and a device may act when opened. Libraries stay loaded for the rest of
-// the process, so objects they made may outlive their host.
+// loaded, and exactly the one looked at (LibraryLoading.h). Libraries stay
+// loaded for the rest of the process, so objects they made may outlive
+// their host.
 
 #include <string>
 

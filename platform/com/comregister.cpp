@@ -1,5 +1,7 @@
 // comregister [-u] <library>: calls the library's DllRegisterServer (or, with
 // -u, DllUnregisterServer), as a registering tool does, and reports the result.
+// The library is loaded as the program's class loader loads it: a regular
+// file only (LibraryLoading.h).
 
 #include <dlfcn.h>
 
@@ -11,6 +13,7 @@
 
 #include "ComRegistry.h"
 #include "Dispatch.h"
+#include "LibraryLoading.h"
 
 namespace {
 
@@ -36,6 +39,20 @@ std::string FailureReason(int lastError) {
     return file + " cannot be written: " + std::strerror(lastError);
 }
 
+// Why the library was not loaded, naming it. A FIFO or a device is never
+// opened: the tool would wait for a writer for good, or act on the device.
+std::string LoadFailure(const std::string& library, const com::LibraryFault& why) {
+    switch (why.fault) {
+    case tamberlo::ReadFault::None: return why.loaderWords;  // names the library itself
+    case tamberlo::ReadFault::NotAFile:
+        return library + " cannot be loaded: it is no regular file (a FIFO, a device or a socket) and is not opened";
+    case tamberlo::ReadFault::Missing:
+    case tamberlo::ReadFault::TooLarge:
+    case tamberlo::ReadFault::Unreadable: break;
+    }
+    return library + " cannot be loaded: " + std::strerror(why.error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,9 +69,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: comregister [-u] <library>\n");
         return 2;
     }
-    void* handle = ::dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    com::LibraryFault unloaded;
+    void* handle = com::LoadRegularLibrary(library, RTLD_NOW | RTLD_LOCAL, unloaded);
     if (!handle) {
-        std::fprintf(stderr, "comregister: %s\n", ::dlerror());
+        std::fprintf(stderr, "comregister: %s\n", LoadFailure(library, unloaded).c_str());
         return 1;
     }
     const char* name = unregister ? "DllUnregisterServer" : "DllRegisterServer";

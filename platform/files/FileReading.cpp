@@ -84,4 +84,10 @@ FileRead LookAtRegularFile(const QString& path, qint64 limit) {
     return file;
 }
 
+int OpenRegularFileDescriptor(const QByteArray& encodedPath, FileRead& why) {
+    why = {};
+    struct stat info {};
+    return OpenRegularFile(encodedPath, why, info);
+}
+
 }  // namespace tamberlo

@@ -38,4 +38,11 @@ FileRead ReadRegularFile(const QString& path, qint64 limit);
 // would wait on a FIFO, never end on a device, or take a huge file whole.
 FileRead LookAtRegularFile(const QString& path, qint64 limit = std::numeric_limits<qint64>::max());
 
+// Opens the regular file `encodedPath` (its name as the system has it) as
+// ReadRegularFile does and hands the descriptor over, for a reader that must
+// take exactly the file that was looked at (the loader, through
+// /proc/self/fd); the caller closes it. -1, with the fault in `why`, when it
+// is no regular file or cannot be opened.
+int OpenRegularFileDescriptor(const QByteArray& encodedPath, FileRead& why);
+
 }  // namespace tamberlo

@@ -12,14 +12,17 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "ClassLoader.h"
 #include "ComRegistry.h"
@@ -234,13 +237,17 @@ TEST_F(HostingTest, ALibraryThatCannotBeLoadedIsToldInTheUsersLanguage) {
         QFile f(broken);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("no library") > 0);
     }
+    // What the loader says of a file that is no library, naming it by its path.
+    ASSERT_EQ(::dlopen(QFile::encodeName(broken).constData(), RTLD_NOW | RTLD_LOCAL), nullptr);
+    const QString loaderWords = QString::fromLocal8Bit(::dlerror());
+    ASSERT_TRUE(loaderWords.startsWith(broken + QStringLiteral(": "))) << loaderWords.toStdString();
     const struct {
         QString library;
-        const char* reason;
+        QString reason;
     } libraries[] = {
-        {dir.filePath(QStringLiteral("weg.so")), "het bestand of zijn map bestaat niet)"},
-        {broken + QStringLiteral("/kelvanor.so"), "een deel van het pad is een bestand, geen map)"},
-        {broken, "het bestand is er, maar de lader kan het niet laden (de lader meldt: "},
+        {dir.filePath(QStringLiteral("weg.so")), QStringLiteral("het bestand of zijn map bestaat niet")},
+        {broken + QStringLiteral("/kelvanor.so"), QStringLiteral("een deel van het pad is een bestand, geen map")},
+        {broken, QStringLiteral("het bestand is er, maar de lader kan het niet laden (de lader meldt: %1)").arg(loaderWords)},
     };
     tamberlo::test::FakeDialogs dialogs;
     tamberlo::test::InstalledServices installed{{.dialogs = &dialogs}};
@@ -251,13 +258,10 @@ TEST_F(HostingTest, ALibraryThatCannotBeLoadedIsToldInTheUsersLanguage) {
         tamberlo::ResetKelvanorHosting();
         dialogs.messages.clear();
         EXPECT_FALSE(tamberlo::HostKelvanorControl());
-        ASSERT_EQ(dialogs.messages.size(), 1);
-        const QString message = dialogs.messages[0];
-        EXPECT_TRUE(message.startsWith(QStringLiteral("De Kelvanor-besturing is niet beschikbaar (%1 kan niet geladen worden: %2")
-                                           .arg(row.library, QString::fromUtf8(row.reason))))
-            << message.toStdString();
         // The loader's own words only beside a sentence in the user's language.
-        for (const int error : {ENOENT, ENOTDIR}) EXPECT_FALSE(message.contains(qt_error_string(error))) << message.toStdString();
+        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("De Kelvanor-besturing is niet beschikbaar (%1 kan niet geladen "
+                                                               "worden: %2). Het programma werkt zonder Kelvanor-module.")
+                                                    .arg(row.library, row.reason)});
     }
 }
 
@@ -290,15 +294,130 @@ TEST_F(HostingTest, ALibraryThatIsAFifoIsNotWaitedOn) {
                         .arg(fifo)});
 }
 
+TEST_F(HostingTest, ALibrarySwappedForAFifoAfterItsLookIsNotWaitedOn) {
+    // The registered path is a link, turned by rename to the library or to a
+    // FIFO while the loader loads: whichever file the loader looked at, it
+    // loads that very file or refuses it. A new path for every load: the
+    // loader takes a name it loaded before without opening anything.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    const tamberlo::test::FifoWatchdog watchdog(fifo);
+    ASSERT_TRUE(watchdog.Made());
+    const QByteArray spare = QFile::encodeName(dir.filePath(QStringLiteral("spare")));
+    const auto pointAt = [&](const QByteArray& registered, const QString& target) {
+        return ::symlink(QFile::encodeName(target).constData(), spare.constData()) == 0 &&
+               ::rename(spare.constData(), registered.constData()) == 0;
+    };
+    int loaded = 0;
+    int refused = 0;
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray registered = QFile::encodeName(dir.filePath(QStringLiteral("lib%1.so").arg(i)));
+        ASSERT_TRUE(
+            com::SetRegistryValues({{std::string("ProgID\\") + kControlProgId + "\\CLSID", kControlClassId},
+                                    {std::string("CLSID\\") + kControlClassId + "\\InprocServer32", registered.toStdString()}}));
+        ASSERT_TRUE(pointAt(registered, HostedLibrary::Path()));
+        std::atomic<bool> loading{true};
+        std::atomic<int> swaps{0};
+        std::atomic<bool> swapFailed{false};
+        std::thread swapper([&] {
+            while (loading && !swapFailed) {
+                swapFailed = !pointAt(registered, swaps % 2 ? HostedLibrary::Path() : fifo);
+                ++swaps;
+                swaps.notify_one();
+            }
+        });
+        swaps.wait(0);  // loads while it swaps, from the first swap on
+        com::CreateFailure why;
+        com::DispatchObject* object = com::CreateObjectByProgId(kControlProgId, &why);
+        loading = false;
+        swapper.join();
+        ASSERT_FALSE(swapFailed);
+        if (object) {
+            object->Release();
+            ++loaded;
+        } else {
+            EXPECT_EQ(why.kind, com::CreateFailure::Kind::NoRegularFile) << why.detail;
+            ++refused;
+        }
+    }
+    EXPECT_FALSE(watchdog.Fired());
+    // Both were met: the swaps fell among the loads.
+    EXPECT_GT(loaded, 0);
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(HostingTest, TheRegisteringToolLoadsOnlyARegularFile) {
+    // Not a FIFO (the tool would wait for a writer for good) nor a device.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.so"));
+    const QString device = dir.filePath(QStringLiteral("zero.so"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(device).constData()), 0);
+    for (const QString& library : {fifo, device}) {
+        QProcess tool;
+        EXPECT_TRUE(tamberlo::test::ReturnsWithoutAWriter(library, [&] {
+            tool.start(RegisteringTool(), {library});
+            tool.waitForFinished(120000);
+        }));
+        EXPECT_EQ(tool.exitCode(), 1);
+        EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardError()),
+                  QStringLiteral("comregister: %1 cannot be loaded: it is no regular file (a FIFO, a device or a socket) "
+                                 "and is not opened\n")
+                      .arg(library));
+    }
+    EXPECT_TRUE(com::ReadRegistry().empty());
+}
+
+// Runs `command` as user nobody (setpriv keeps root's rights until it runs
+// the command); false when it could not run or ended in failure.
+bool RunsAsNobody(QProcess& process, const QStringList& command) {
+    process.start(
+        QStringLiteral("/usr/bin/setpriv"),
+        QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} +
+            command);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A fresh folder (mode 0755) that user nobody can reach, under the first of
+// $TMPDIR, /tmp, /var/tmp and /dev/shm whose every parent nobody may search:
+// a clone or a temporary folder under root's home (mode 0700) it cannot
+// enter, nor run or load what lies there.
+std::unique_ptr<QTemporaryDir> FolderNobodyReaches(QStringList& tried) {
+    for (const QString& base :
+         {qEnvironmentVariable("TMPDIR"), QStringLiteral("/tmp"), QStringLiteral("/var/tmp"), QStringLiteral("/dev/shm")}) {
+        if (base.isEmpty()) continue;
+        tried << base;
+        auto dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/tamberlo-XXXXXX"));
+        QProcess look;
+        if (dir->isValid() && ::chmod(QFile::encodeName(dir->path()).constData(), 0755) == 0 &&
+            RunsAsNobody(look, {QStringLiteral("/usr/bin/test"), QStringLiteral("-x"), dir->path()}))
+            return dir;
+    }
+    return nullptr;
+}
+
 TEST_F(HostingTest, ARegistrationFileTheUserCannotReadIsKeptByteForByte) {
-    // A user who may write the file and its folder but not read the file;
-    // as root (who reads any file) the tool runs as nobody.
+    // A user who may write the file and its folder but not read the file.
+    // As root (who reads any file) the tool runs as nobody, from copies of
+    // it and the library where nobody can reach them.
     const bool root = ::geteuid() == 0;
-    const QString setpriv = QStringLiteral("/usr/bin/setpriv");
-    if (root && !QFileInfo(setpriv).isExecutable()) GTEST_SKIP() << "no setpriv to run the tool as another user";
+    if (root && !QFileInfo(QStringLiteral("/usr/bin/setpriv")).isExecutable())
+        GTEST_SKIP() << "no setpriv to run the tool as another user";
     const uid_t user = root ? 65534 : ::geteuid();
     const gid_t group = root ? 65534 : ::getegid();
-    QTemporaryDir dir;
+    QStringList tried;
+    const auto reached = root ? FolderNobodyReaches(tried) : std::make_unique<QTemporaryDir>();
+    if (!reached)
+        GTEST_SKIP() << "no folder that user nobody can reach (tried " << tried.join(QStringLiteral(", ")).toStdString() << ")";
+    QStringList command{RegisteringTool(), HostedLibrary::Path()};
+    if (root) {
+        command =
+            QStringList{reached->filePath(QStringLiteral("comregister")), reached->filePath(QStringLiteral("libkelvanor.so"))};
+        ASSERT_TRUE(QFile::copy(RegisteringTool(), command[0]));
+        ASSERT_TRUE(QFile::copy(HostedLibrary::Path(), command[1]));
+    }
+    const QDir dir(reached->filePath(QStringLiteral("registry")));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
     const QString path = dir.filePath(QStringLiteral("ComClasses.reg"));
     const QByteArray others = "# COM-style class registrations\nCLSID\\{0}\\InprocServer32=/usr/lib/other.so\n";
     {
@@ -310,15 +429,13 @@ TEST_F(HostingTest, ARegistrationFileTheUserCannotReadIsKeptByteForByte) {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0200), 0);
     ScopedEnv registry("TAMBERLO_COM_REGISTRY", QFile::encodeName(path));
 
-    QStringList command{RegisteringTool(), HostedLibrary::Path()};
-    if (root)
-        command = QStringList{setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                              QStringLiteral("--clear-groups")} +
-                  command;
-    const QString program = command.takeFirst();
     QProcess tool;
-    tool.start(program, command);
-    ASSERT_TRUE(tool.waitForFinished(30000));
+    if (root) RunsAsNobody(tool, command);
+    else {
+        tool.start(command[0], command.mid(1));
+        tool.waitForFinished(30000);
+    }
+    // The tool loaded the library and its registration met the file itself.
     EXPECT_EQ(tool.exitCode(), 1);
     EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardError()),
               QStringLiteral("comregister: DllRegisterServer failed (0x80040200): %1 cannot be read: %2; it is left as it is\n")
@@ -327,7 +444,7 @@ TEST_F(HostingTest, ARegistrationFileTheUserCannotReadIsKeptByteForByte) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), others);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ComClasses.reg")});
+    EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ComClasses.reg")});
 }
 
 TEST_F(HostingTest, TheRegisteringToolRegistersAndUnregisters) {
