@@ -72,14 +72,20 @@ if ! cmake -S "$dollar/src" -B "$build" -G Ninja -DTAMBERLO_BENCHMARKS=OFF >"$wo
   ! cmake --build "$build" --target tamberlo_assets >>"$work/log" 2>&1; then
   fail "the tree under $dollar does not configure or copy its pictures:"; tail -n 20 "$work/log"
 fi
-diff -r "$src/assets/Afbeeldingen" "$build/bin/Afbeeldingen" >/dev/null ||
+diff -r "$src/assets/Afbeeldingen" "$build/bin/Afbeeldingen" >/dev/null 2>&1 ||
   fail "the pictures did not arrive in $build/bin/Afbeeldingen"
-outside=$(cd "$work" && ls -A | grep -vxF -e bin -e ran -e out -e err -e log -e "x#y" -e "sp ace\$l" -e "d\$l x")
-[ -z "$outside" ] && outside=$(cd "$dollar" && ls -A | grep -vxF -e src -e build)
+outside=""
+for f in "$work"/* "$dollar"/*; do
+  case ${f#"$work"/} in
+    bin | ran | out | err | log | "x#y" | "sp ace\$l" | "d\$l x" | "d\$l x/src" | "d\$l x/build") ;;
+    *) outside="$outside $f" ;;
+  esac
+done
 [ -z "$outside" ] || fail "the build wrote outside its tree: $outside"
 # In ninja's files a "$" that the shell must keep reads \$$; any other form is
 # lost or changed on its way to the command. Left out: the depfiles of Qt's
 # generated files, which CMake (3.25) itself writes unescaped and ninja only reads.
+# shellcheck disable=SC2016 # the $ are the folder's, not the shell's
 bad=$(grep -hE '^  [A-Za-z_]+ = ' "$build/build.ninja" "$build/CMakeFiles/rules.ninja" | grep -v '^  depfile = ' |
   sed 's/d\\\$\$l/d_l/g' | grep -E 'd\\?\$')
 [ -z "$bad" ] || { fail "commands that take the folder's \"\$\" unescaped:"; echo "$bad" | cut -c1-300 | head -n 5; }
