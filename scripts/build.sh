@@ -3,7 +3,10 @@
 # everything, or only the targets named in TARGETS.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/path-check.sh
+. "$root/scripts/path-check.sh"
 dir=$1; shift
+refuse_unbuildable_path "$root" "$dir"
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 # shellcheck disable=SC2086 # TARGETS is a list of names
 cmake --build "$dir" -j "${JOBS:-$(nproc)}" ${TARGETS:+--target $TARGETS}

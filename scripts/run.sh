@@ -2,6 +2,9 @@
 # Installs what is needed, builds Tamberlo and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/path-check.sh
+. "$root/scripts/path-check.sh"
+refuse_unbuildable_path "$root"
 "$root/scripts/install-deps.sh"
 # Only what a start needs, so the first one is quick: the program, the
 # Kelvanor control library, its registration tool and the picture folder (the

@@ -13,6 +13,9 @@
 # test.sh builds it: from scratch when missing, else only what changed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/path-check.sh
+. "$root/scripts/path-check.sh"
+refuse_unbuildable_path "$root"
 # shellcheck source=scripts/suites.sh
 . "$root/scripts/suites.sh"
 suite=${1:-both}

@@ -8,6 +8,9 @@
 # Exits non-zero on any failure. Prints how long each part took.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/path-check.sh
+. "$root/scripts/path-check.sh"
+refuse_unbuildable_path "$root"
 "$root/scripts/install-deps.sh"
 
 # shellcheck source=scripts/suites.sh

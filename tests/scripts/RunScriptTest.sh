@@ -11,6 +11,7 @@ trap 'rm -rf "$work"' EXIT
 tree="$work/sp ace"
 mkdir -p "$tree/scripts" "$tree/build/bin"
 cp "$1" "$tree/scripts/run.sh"
+cp "$(dirname "$1")/path-check.sh" "$tree/scripts/"
 stub() { printf '#!/bin/sh\n%s\n' "$2" >"$tree/$1"; chmod +x "$tree/$1"; }
 stub scripts/install-deps.sh 'exit 0'
 stub scripts/build.sh 'exit 0'

@@ -6,6 +6,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 dir=${1:-$root/build-tsan}
+# shellcheck source=scripts/path-check.sh
+. "$root/scripts/path-check.sh"
+refuse_unbuildable_path "$root" "$dir"
 flags="-fsanitize=thread -fno-omit-frame-pointer"
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMBERLO_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
