@@ -213,6 +213,45 @@ class Unit:
         return args + ["-M", "-MF", depfile, "-MT", "x", input_file]
 
 
+def split_command(command):
+    """A compile command's words as the shell that runs it takes them. CMake
+    writes a $ in a path as \\$$ (escaped for the shell, then for ninja),
+    so $$ is one $ first; then blanks part words, single quotes keep all,
+    and a backslash keeps the next character (within double quotes only
+    $, `, " and backslash itself), as in POSIX sh."""
+    text = command.replace("$$", "$")
+    words, word, started, quote, i = [], [], False, None, 0
+    while i < len(text):
+        c = text[i]
+        if quote == "'":
+            if c == "'":
+                quote = None
+            else:
+                word.append(c)
+        elif c == "\\" and i + 1 < len(text) and (quote is None or text[i + 1] in '$`"\\'):
+            i += 1
+            word.append(text[i])
+        elif quote == '"':
+            if c == '"':
+                quote = None
+            else:
+                word.append(c)
+        elif c in "'\"":
+            quote, started = c, True
+        elif c.isspace():
+            if word or started:
+                words.append("".join(word))
+            word, started = [], False
+        else:
+            word.append(c)
+        i += 1
+    if quote:
+        raise ValueError("an unclosed quote")
+    if word or started:
+        words.append("".join(word))
+    return words
+
+
 def read_units(tree, commands):
     """The compile commands of our source files (not of generated files),
     split as the shell splits them (quotes, blanks, backslashes)."""
@@ -228,7 +267,10 @@ def read_units(tree, commands):
         rel = tree.ours(real)
         if rel is None or rel in units:
             continue
-        args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+        try:
+            args = entry["arguments"] if "arguments" in entry else split_command(entry["command"])
+        except ValueError as error:
+            fail(f"cannot split the compile command of {rel}: {error}")
         units[rel] = Unit(tree, rel, real, directory, args, entry.get("output"))
     return units
 

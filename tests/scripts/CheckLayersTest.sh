@@ -73,7 +73,10 @@ describe() {
     TREE=$tree BUILD=$build SYSTEM=$system FOLDERS=$folders python3 - <<'EOF'
 import json, os, shlex
 tree, build, system = os.environ["TREE"], os.environ["BUILD"], os.environ["SYSTEM"]
-styles = [lambda o, p: f'{o}"{p}"', lambda o, p: f"'{o}{p}'", lambda o, p: o + p.replace(" ", "\\ ")]
+# Double-quoted as CMake writes a path into compile_commands.json: a $ as \\$$
+# (escaped for the shell, then for ninja); single-quoted; blanks escaped.
+styles = [lambda o, p: o + '"' + p.replace("$", "\\$$") + '"', lambda o, p: f"'{o}{p}'",
+          lambda o, p: o + p.replace(" ", "\\ ")]
 def ninja(path): return path.replace("$", "$$").replace(" ", "$ ").replace(":", "$:")
 sources = sorted(os.path.join(d, f) for d, _, fs in os.walk(tree) for f in fs if f.endswith((".cpp", ".cc")))
 entries, rules = [], ["rule read\n  command = $cmd -E -MD -MF $out.d\n  depfile = $out.d\n  deps = gcc"]
@@ -81,10 +84,13 @@ for n, source in enumerate(sources):
     obj = "obj/" + os.path.relpath(source, tree) + ".o"
     quoted = lambda o, p, k=0: styles[(n + k) % 3](o, p)
     includes = [quoted("-I", os.path.join(tree, f), k) for k, f in enumerate(os.environ["FOLDERS"].split())]
-    command = " ".join([os.environ.get("CXX", "c++"), "-std=c++20", '-DHEADER=\\"Unit_app.h\\"',
-                        "-isystem", quoted("", system)] + includes + ["-o", obj, "-c", quoted("", source, 1)])
+    compiler = [os.environ.get("CXX", "c++"), "-std=c++20"]
+    command = " ".join(compiler + ['-DHEADER=\\"Unit_app.h\\"', "-isystem", quoted("", system)] + includes
+                       + ["-o", obj, "-c", quoted("", source, 1)])
+    words = compiler + ['-DHEADER="Unit_app.h"', "-isystem", system] + ["-I" + os.path.join(tree, f) for f in
+             os.environ["FOLDERS"].split()] + ["-o", obj, "-c", source]
     entries.append({"directory": build, "command": command, "file": source})
-    rules.append(f"build {ninja(obj)}: read {ninja(source)}\n  cmd = " + shlex.join(shlex.split(command)).replace("$", "$$"))
+    rules.append(f"build {ninja(obj)}: read {ninja(source)}\n  cmd = " + shlex.join(words).replace("$", "$$"))
 with open(os.path.join(build, "compile_commands.json"), "w") as f:
     json.dump(entries, f, indent=2)
 with open(os.path.join(build, "build.ninja"), "w") as f:
