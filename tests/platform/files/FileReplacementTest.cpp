@@ -166,7 +166,7 @@ TEST(FileReplacement, AFileOnAReadOnlyFileSystemIsKeptWithThatReason) {
     test::FullFileSystem disk;
     const QString path = disk.file("Kelvanor.ini");
     Put(path, "old bytes");
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no file system of its own to make read-only";
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << disk.why();
     EXPECT_EQ(ReplaceFile(path, "new", kNoLimit), EROFS);  // not a missing permission
     EXPECT_EQ(Get(path), "old bytes");
     EXPECT_EQ(ReplaceFile(disk.file("new"), "new", kNoLimit), EROFS);
