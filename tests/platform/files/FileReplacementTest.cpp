@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -74,11 +75,12 @@ TEST(FileReplacement, TheNewContentIsNeverMoreOpenThanTheOldAndGetsItsMode) {
 }
 
 TEST(FileReplacement, AnotherUsersFileKeepsItsOwnerAndGroup) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     QTemporaryDir dir;
     const QString path = dir.filePath("Kelvanor.ini");
     Put(path, "old");
-    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    // Only root may, and not root of a user namespace where nobody is not mapped.
+    if (::chown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
+        GTEST_SKIP() << "this user may not give a file to nobody: " << std::strerror(errno);
     ASSERT_EQ(ReplaceFile(path, "new", kNoLimit), 0);
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
