@@ -615,7 +615,7 @@ TEST_F(LadderFileTest, WriteCommandReportsAFailedWriteWithTheReason) {
         {onReadOnly, "Het bestandssysteem is alleen-lezen.", true},
     };
     for (const auto& failure : failures) {
-        if (failure.path == onReadOnly && !mounted) continue;  // only where a file system of its own can be mounted
+        if (failure.path == onReadOnly && !mounted) continue;  // told as skipped at the end
         fake.messages.clear();
         fake.fileAnswers = {failure.path};
         CommandSchrijven();
@@ -633,6 +633,7 @@ TEST_F(LadderFileTest, WriteCommandReportsAFailedWriteWithTheReason) {
     CommandSchrijven();
     EXPECT_EQ(fake.messages, QStringList{"The ladder program cannot be saved in " + home.file("geen-map/les.vpp") +
                                          ".\nThe file or its folder does not exist."});
+    if (!mounted) GTEST_SKIP() << "the row on a read-only file system: " << readOnly.why();
 }
 
 TEST_F(LadderFileTest, SaveUnderAFileSizeLimitFailsAndKeepsTheOldFile) {

@@ -96,7 +96,7 @@ TEST_F(SettingsFileTest, FolderThatCannotHoldTheFileGivesDefaultsAndAMessageWith
 
     // A read-only file system is no missing write permission.
     test::FullFileSystem readOnly;
-    if (!readOnly.MakeReadOnly()) return;  // only where a file system of its own can be mounted
+    if (!readOnly.MakeReadOnly()) GTEST_SKIP() << "the read-only file system: " << readOnly.why();
     qputenv("TAMBERLO_HOME", QFile::encodeName(readOnly.path()));
     LeesInstellingen();
     EXPECT_EQ(fake.messages.last(), notWritten("Het bestandssysteem is alleen-lezen."));

@@ -2,14 +2,19 @@
 // with echo and retries, input words and their events in every form, binary
 // analog frames, requests that wait, and untrusted input from the module.
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <chrono>
 #include <clocale>
+#include <optional>
 #include <tuple>
 
 #include "ControlTest.h"
 #include "KelvanorCtrl.h"
+#include "ScopedEnv.h"
 
 namespace kelvanor::test {
 namespace {
@@ -181,8 +186,16 @@ TEST_F(ProtocolTest, NumbersOnTheWireUseAPointWhateverTheLocale) {
     Connect(ctrl, 4);
     const char* old = std::setlocale(LC_ALL, nullptr);
     const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "nl_NL.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma";
+    // A machine with no such locale installed gets one made from glibc's
+    // sources (where the locales package put them) in a folder of its own.
+    QTemporaryDir made;
+    std::optional<tamberlo::test::ScopedEnv> localePath;
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "nl_NL.UTF-8")) {
+        QProcess::execute(QStringLiteral("localedef"), {"-i", "de_DE", "-f", "UTF-8", made.filePath("de_DE.UTF-8")});
+        localePath.emplace("LOCPATH", QFile::encodeName(made.path()));
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            GTEST_SKIP() << "no locale with a decimal comma, and localedef could not make de_DE.UTF-8";
+    }
     ctrl.SetGain(0, 1, 2.25f);
     std::setlocale(LC_ALL, saved.c_str());
     EXPECT_TRUE(delta.WaitForLine("MG3.1=2.25"));

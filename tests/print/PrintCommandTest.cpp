@@ -210,7 +210,7 @@ TEST_F(PrintCommandTest, APrintFileThatCannotBeMadeIsReportedWithTheReason) {
     EXPECT_EQ(messages.messages, QStringList{"The ladder program could not be printed.\nThe file or its folder does not exist."});
 
     test::FullFileSystem readOnly;
-    if (!readOnly.MakeReadOnly()) return;  // only where a file system of its own can be mounted
+    if (!readOnly.MakeReadOnly()) GTEST_SKIP() << "the read-only file system: " << readOnly.why();
     shared.TaalVlag = false;
     ToPdf(printer, readOnly.file("les.pdf"));
     EXPECT_FALSE(PrintLadder(printer));

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -76,11 +77,12 @@ TEST(FileReplacement, TheNewContentIsNeverMoreOpenThanTheOldAndGetsItsMode) {
 }
 
 TEST(FileReplacement, AnotherUsersFileKeepsItsOwnerAndGroup) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
     QTemporaryDir dir;
     const QString path = dir.filePath("Kelvanor.ini");
     Put(path, "old");
-    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    // Only root may, and not root of a user namespace where nobody is not mapped.
+    if (::chown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
+        GTEST_SKIP() << "this user may not give a file to nobody: " << std::strerror(errno);
     ASSERT_EQ(ReplaceFile(path, "new", kNoLimit), 0);
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
@@ -193,7 +195,7 @@ TEST(FileReplacement, AFileOnAReadOnlyFileSystemIsKeptWithThatReason) {
     test::FullFileSystem disk;
     const QString path = disk.file("Kelvanor.ini");
     Put(path, "old bytes");
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << "no file system of its own to make read-only";
+    if (!disk.MakeReadOnly()) GTEST_SKIP() << disk.why();
     EXPECT_EQ(ReplaceFile(path, "new", kNoLimit), EROFS);  // not a missing permission
     EXPECT_EQ(Get(path), "old bytes");
     EXPECT_EQ(ReplaceFile(disk.file("new"), "new", kNoLimit), EROFS);
