@@ -41,8 +41,14 @@ suite_env() {
   esac
 }
 
-# suite_tests <suite> <jobs>: runs the suite's tests, `jobs` at a time.
+# suite_tests <suite> <jobs>: runs the suite's tests, `jobs` at a time, then
+# lists each test that skipped, with its reason.
 suite_tests() {
   suite_env "$1"
-  (cd "$(suite_dir "$1")" && ctest --output-on-failure -j "$2" --timeout 300)
+  local dir status=0
+  dir=$(suite_dir "$1")
+  rm -rf "$dir/test-reports"
+  (cd "$dir" && ctest --output-on-failure -j "$2" --timeout 300) || status=1
+  python3 "$root/scripts/list-skipped.py" "$dir/test-reports" || status=1
+  return $status
 }

@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Lists every test that a run skipped, with the reason it gave: ctest counts
+a test executable as passed when some of its tests skip, so without this a
+part that could not run here would pass unseen.
+
+  list-skipped.py <folder of GoogleTest XML reports>
+"""
+import glob
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    for report in sorted(glob.glob(os.path.join(sys.argv[1], "*.xml"))):
+        try:
+            cases = ET.parse(report).getroot().iter("testcase")
+        except ET.ParseError as error:
+            print(f"skipped tests: cannot read {report}: {error}")
+            continue
+        for case in cases:
+            skipped = case.find("skipped")
+            if skipped is None:
+                continue
+            # The message is "file:line" and the reason on the lines after it.
+            reason = " ".join(skipped.get("message", "").split("\n")[1:]).strip() or "no reason given"
+            test = os.path.splitext(os.path.basename(report))[0]
+            print(f"skipped: {test}: {case.get('classname')}.{case.get('name')}: {reason}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
