@@ -3,7 +3,6 @@
 // analog frames, requests that wait, and untrusted input from the module.
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -12,6 +11,7 @@
 #include <optional>
 #include <tuple>
 
+#include "ChildProcess.h"
 #include "ControlTest.h"
 #include "KelvanorCtrl.h"
 #include "ScopedEnv.h"
@@ -191,7 +191,14 @@ TEST_F(ProtocolTest, NumbersOnTheWireUseAPointWhateverTheLocale) {
     QTemporaryDir made;
     std::optional<tamberlo::test::ScopedEnv> localePath;
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "nl_NL.UTF-8")) {
-        QProcess::execute(QStringLiteral("localedef"), {"-i", "de_DE", "-f", "UTF-8", made.filePath("de_DE.UTF-8")});
+        // By fork and exec: QProcess starts its child the vfork way, which
+        // leaves ThreadSanitizer taking this process for a forked child that
+        // may start no thread, and the next port reader would end the run.
+        const QByteArray target = QFile::encodeName(made.filePath("de_DE.UTF-8"));
+        tamberlo::test::InChild([&] {
+            ::execlp("localedef", "localedef", "-i", "de_DE", "-f", "UTF-8", target.constData(), nullptr);
+            return 127;
+        });
         localePath.emplace("LOCPATH", QFile::encodeName(made.path()));
         if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
             GTEST_SKIP() << "no locale with a decimal comma, and localedef could not make de_DE.UTF-8";
