@@ -18,6 +18,8 @@ refuse_unbuildable_path "$root"
 
 export QT_QPA_PLATFORM=offscreen
 XDG_RUNTIME_DIR=$(mktemp -d); chmod 700 "$XDG_RUNTIME_DIR"; export XDG_RUNTIME_DIR
+# The runtime folder (sound servers put their sockets there) goes with the run.
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 jobs=${JOBS:-$(nproc)}  # JOBS=n limits builds, tests and fuzzers on a shared machine
 
 status=0
