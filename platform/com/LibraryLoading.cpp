@@ -41,11 +41,9 @@ void* LoadRegularLibrary(const std::string& path, int mode, LibraryFault& why) {
         return handle;
     }
     FileRead look;
-    int fd = OpenRegularFileDescriptor(QByteArray::fromStdString(path), look);
     struct stat info {};
-    if (fd >= 0 && ::fstat(fd, &info) != 0) look = {{}, ReadFault::Unreadable, errno};
-    if (!look.ok()) {
-        if (fd >= 0) ::close(fd);
+    int fd = OpenRegularFileDescriptor(QByteArray::fromStdString(path), look, info);
+    if (fd < 0) {
         why.fault = look.fault;
         why.error = look.error;
         return nullptr;

@@ -84,9 +84,8 @@ FileRead LookAtRegularFile(const QString& path, qint64 limit) {
     return file;
 }
 
-int OpenRegularFileDescriptor(const QByteArray& encodedPath, FileRead& why) {
+int OpenRegularFileDescriptor(const QByteArray& encodedPath, FileRead& why, struct stat& info) {
     why = {};
-    struct stat info {};
     return OpenRegularFile(encodedPath, why, info);
 }
 

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/stat.h>
 #include <limits>
 
 namespace tamberlo {
@@ -41,8 +42,8 @@ FileRead LookAtRegularFile(const QString& path, qint64 limit = std::numeric_limi
 // Opens the regular file `encodedPath` (its name as the system has it) as
 // ReadRegularFile does and hands the descriptor over, for a reader that must
 // take exactly the file that was looked at (the loader, through
-// /proc/self/fd); the caller closes it. -1, with the fault in `why`, when it
-// is no regular file or cannot be opened.
-int OpenRegularFileDescriptor(const QByteArray& encodedPath, FileRead& why);
+// /proc/self/fd); the caller closes it. `info` describes the open file. -1,
+// with the fault in `why`, when it is no regular file or cannot be opened.
+int OpenRegularFileDescriptor(const QByteArray& encodedPath, FileRead& why, struct stat& info);
 
 }  // namespace tamberlo
