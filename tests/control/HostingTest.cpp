@@ -37,6 +37,7 @@
 #include "InstalledServices.h"
 #include "KelvanorDispatchClient.h"
 #include "KelvanorHost.h"
+#include "OtherUserFolder.h"
 #include "ProgramEnd.h"
 #include "SharedState.h"
 
@@ -378,24 +379,6 @@ bool RunsAsNobody(QProcess& process, const QStringList& command) {
     return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-// A fresh folder (mode 0755) that user nobody can reach, under the first of
-// $TMPDIR, /tmp, /var/tmp and /dev/shm whose every parent nobody may search:
-// a clone or a temporary folder under root's home (mode 0700) it cannot
-// enter, nor run or load what lies there.
-std::unique_ptr<QTemporaryDir> FolderNobodyReaches(QStringList& tried) {
-    for (const QString& base :
-         {qEnvironmentVariable("TMPDIR"), QStringLiteral("/tmp"), QStringLiteral("/var/tmp"), QStringLiteral("/dev/shm")}) {
-        if (base.isEmpty()) continue;
-        tried << base;
-        auto dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/tamberlo-XXXXXX"));
-        QProcess look;
-        if (dir->isValid() && ::chmod(QFile::encodeName(dir->path()).constData(), 0755) == 0 &&
-            RunsAsNobody(look, {QStringLiteral("/usr/bin/test"), QStringLiteral("-x"), dir->path()}))
-            return dir;
-    }
-    return nullptr;
-}
-
 TEST_F(HostingTest, ARegistrationFileTheUserCannotReadIsKeptByteForByte) {
     // A user who may write the file and its folder but not read the file.
     // As root (who reads any file) the tool runs as nobody, from copies of
@@ -406,7 +389,7 @@ TEST_F(HostingTest, ARegistrationFileTheUserCannotReadIsKeptByteForByte) {
     const uid_t user = root ? 65534 : ::geteuid();
     const gid_t group = root ? 65534 : ::getegid();
     QStringList tried;
-    const auto reached = root ? FolderNobodyReaches(tried) : std::make_unique<QTemporaryDir>();
+    const auto reached = root ? tamberlo::test::FolderNobodyReaches(tried) : std::make_unique<QTemporaryDir>();
     if (!reached)
         GTEST_SKIP() << "no folder that user nobody can reach (tried " << tried.join(QStringLiteral(", ")).toStdString() << ")";
     QStringList command{RegisteringTool(), HostedLibrary::Path()};

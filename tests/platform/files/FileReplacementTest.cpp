@@ -23,6 +23,7 @@
 #include "FileMode.h"
 #include "FileReplacement.h"
 #include "FullFileSystem.h"
+#include "OtherUserFolder.h"
 
 namespace tamberlo {
 namespace {
@@ -95,21 +96,21 @@ TEST(FileReplacement, AUsersSaveOverAnotherUsersWritableFileIsTheirs) {
     // A teacher's file in a shared folder, saved by a pupil: the pupil may
     // not give the new file to the teacher, and saves all the same.
     if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of one user and save over it as another";
-    QTemporaryDir dir;
+    QStringList tried;
+    const auto reached = test::FolderNobodyReaches(tried);
+    if (!reached) GTEST_SKIP() << "no folder that user nobody can reach (tried " << tried.join(", ").toStdString() << ")";
+    const QTemporaryDir& dir = *reached;
     const QString path = dir.filePath("les.lad");
     Put(path, "old");
     ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 1000, 1000), 0);
     ASSERT_TRUE(test::SetFileMode(path, 0666));
     ASSERT_TRUE(test::SetFileMode(dir.path(), 0777));  // not sticky: a sticky folder keeps others' files
-    constexpr int kOutOfReach = 255;
     const int saved = test::InChild([&] {
         if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
-            return kOutOfReach - 1;
-        if (::access(QFile::encodeName(dir.path()).constData(), W_OK | X_OK) != 0) return kOutOfReach;
+            return 255;
         return ReplaceFile(path, "new", kNoLimit);
     });
-    if (saved == kOutOfReach) GTEST_SKIP() << "nobody cannot reach " << dir.path().toStdString();
-    EXPECT_EQ(saved, 0) << "the error number of the save as nobody (254: the change of user failed)";
+    EXPECT_EQ(saved, 0) << "the error number of the save as nobody (255: the change of user failed)";
     EXPECT_EQ(Get(path), "new");
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
