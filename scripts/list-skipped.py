@@ -4,6 +4,9 @@ a test executable as passed when some of its tests skip, so without this a
 part that could not run here would pass unseen.
 
   list-skipped.py <folder of GoogleTest XML reports>
+
+With no report at all it says so and fails: the tests then wrote none (or did
+not run), and an empty list would look like a run where nothing skipped.
 """
 import glob
 import os
@@ -15,7 +18,11 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    for report in sorted(glob.glob(os.path.join(sys.argv[1], "*.xml"))):
+    reports = sorted(glob.glob(os.path.join(glob.escape(sys.argv[1]), "*.xml")))
+    if not reports:
+        print(f"skipped tests: no test report in {sys.argv[1]}: no test wrote its report", file=sys.stderr)
+        return 1
+    for report in reports:
         try:
             cases = ET.parse(report).getroot().iter("testcase")
         except ET.ParseError as error:
