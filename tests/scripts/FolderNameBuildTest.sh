@@ -6,7 +6,11 @@
 # ninja say whether they ran); the same scripts under a folder with a blank
 # and "$" go on to them. Under such a folder the real tree configures, its
 # pictures are copied into the build tree and nowhere else, and every command
-# in its ninja files takes the folder's "$" escaped for the shell.
+# in its ninja files takes the folder's "$" escaped for the shell. That tree,
+# moved to another folder, builds again with build.sh, which says in one line
+# that it configures it afresh and keeps the program folder's Tamberlo.ini,
+# and builds there again without a word.
+# build.sh without a build folder gives its usage and exit code 2.
 #
 #   FolderNameBuildTest.sh <source-dir>
 set -u
@@ -62,6 +66,14 @@ for s in $scripts; do
 done
 start "$plain/src/scripts/build.sh" "$work/b#d"
 refused $? "build.sh into $work/b#d" "$work/b#d"
+for given in none empty; do
+  if [ $given = none ]; then start "$plain/src/scripts/build.sh"; else start "$plain/src/scripts/build.sh" ""; fi
+  rc=$?
+  if [ $rc -ne 2 ] || [ -e "$work/ran" ] || [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -q '^usage: .*<build-dir>' "$work/err"; then
+    fail "build.sh with $given build folder: no usage line and exit code 2 (exit $rc, ran: $(cat "$work/ran" 2>/dev/null))"
+    cat "$work/err"
+  fi
+done
 
 # The real tree, reached through a folder with "$" and a blank in its name.
 dollar="$work/d\$l x"
@@ -89,6 +101,23 @@ done
 bad=$(grep -hE '^  [A-Za-z_]+ = ' "$build/build.ninja" "$build/CMakeFiles/rules.ninja" | grep -v '^  depfile = ' |
   sed 's/d\\\$\$l/d_l/g' | grep -E 'd\\?\$')
 [ -z "$bad" ] || { fail "commands that take the folder's \"\$\" unescaped:"; echo "$bad" | cut -c1-300 | head -n 5; }
+
+# The same tree moved, as a clone moved after its first build.
+moved="$work/moved d\$l"
+mkdir -p "$build/bin"
+printf 'x\r\n 1 \r\n\351\r\n' >"$build/bin/Tamberlo.ini"
+cp "$build/bin/Tamberlo.ini" "$work/ini"
+mv "$dollar" "$moved"
+if ! TARGETS=tamberlo_assets bash "$moved/src/scripts/build.sh" "$moved/build" >"$work/log" 2>"$work/err"; then
+  fail "the moved tree does not build:"; tail -n 20 "$work/log" "$work/err"
+fi
+if [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -qF "\"$build\"" "$work/err" || ! grep -q afresh "$work/err"; then
+  fail "build.sh did not say in one line that it configures the moved tree afresh:"; cat "$work/err"
+fi
+cmp -s "$work/ini" "$moved/build/bin/Tamberlo.ini" || fail "the moved tree's Tamberlo.ini was not kept byte for byte"
+[ -d "$moved/build/bin/Afbeeldingen" ] || fail "the moved tree's pictures did not arrive"
+TARGETS=tamberlo_assets bash "$moved/src/scripts/build.sh" "$moved/build" >"$work/log" 2>"$work/err"
+[ -s "$work/err" ] && { fail "a tree built where it is, configured afresh again:"; cat "$work/err"; }
 
 [ $failed -eq 0 ] && echo "folder names: all cases passed"
 exit $failed
