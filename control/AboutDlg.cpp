@@ -37,6 +37,28 @@ QByteArray field(const QByteArray& block, const QByteArray& name) {
     return end < 0 ? QByteArray() : block.mid(start, end - start);
 }
 
+// The marker that opens a version block, put together here so that only
+// the block itself carries it whole.
+QByteArray blockMarker() {
+    QByteArray marker("\xFE\xEF\x04");
+    marker += '\xBD';
+    marker += "VS_VERSION_INFO";
+    return marker;
+}
+
+// The version and first translation of a block's text after its marker.
+bool parseBlock(const QByteArray& block, std::array<std::uint16_t, 4>* version, VersionTranslation* translation) {
+    const QList<QByteArray> parts = field(block, "FileVersion").split('.');
+    const QList<QByteArray> lang = field(block, "Translation").split(',');
+    if (parts.size() != 4 || lang.size() != 2) return false;
+    for (int i = 0; i < 4; ++i) (*version)[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(parts[i].toUInt());
+    if (translation) {
+        translation->language = static_cast<std::uint16_t>(lang[0].toUInt(nullptr, 16));
+        translation->codePage = static_cast<std::uint16_t>(lang[1].toUInt(nullptr, 16));
+    }
+    return true;
+}
+
 }  // namespace
 
 QString OwnLibraryPath() {
@@ -73,27 +95,20 @@ bool GetVersionTranslation(const QString& path, std::array<std::uint16_t, 4>* ve
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray data = f.readAll();
-    QByteArray marker("\xFE\xEF\x04");
-    marker += '\xBD';
-    marker += "VS_VERSION_INFO";
+    const QByteArray marker = blockMarker();
     const qsizetype at = data.indexOf(marker);
     if (at < 0) return false;
     const qsizetype end = data.indexOf('\0', at);
     const QByteArray block = data.mid(at + marker.size(), end < 0 ? 512 : end - at - marker.size());
-    const QList<QByteArray> parts = field(block, "FileVersion").split('.');
-    const QList<QByteArray> lang = field(block, "Translation").split(',');
-    if (parts.size() != 4 || lang.size() != 2) return false;
-    for (int i = 0; i < 4; ++i) (*version)[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(parts[i].toUInt());
-    if (translation) {
-        translation->language = static_cast<std::uint16_t>(lang[0].toUInt(nullptr, 16));
-        translation->codePage = static_cast<std::uint16_t>(lang[1].toUInt(nullptr, 16));
-    }
-    return true;
+    return parseBlock(block, version, translation);
 }
 
 std::array<std::uint16_t, 4> GetOwnVersion() {
+    // The block this code was loaded with: the file by our name may since
+    // have been replaced (a reinstall or a rebuild) or be out of reach.
     std::array<std::uint16_t, 4> v{};
-    if (!GetVersionTranslation(OwnLibraryPath(), &v, nullptr)) v = {};
+    const QByteArray own = QByteArray::fromRawData(kelvanorVersionBlock, sizeof kelvanorVersionBlock - 1);
+    if (!parseBlock(own.mid(blockMarker().size()), &v, nullptr)) v = {};
     return v;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The about box and the library's own version, read from the version block
-// that is built into the library file.
+// that is built into the library.
 
 #include <QDialog>
 #include <QString>
@@ -19,7 +19,8 @@ struct VersionTranslation {
 
 // Reads the version block of the file at `path`; false when it has none.
 bool GetVersionTranslation(const QString& path, std::array<std::uint16_t, 4>* version, VersionTranslation* translation);
-// The four numbers of this library's own file version, zeros without a block.
+// The four numbers of this library's own file version, from the block loaded
+// with it (not from the file by its name, which a reinstall may have replaced).
 std::array<std::uint16_t, 4> GetOwnVersion();
 // The full path of this library's file.
 QString OwnLibraryPath();
