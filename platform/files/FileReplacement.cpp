@@ -29,6 +29,12 @@ std::optional<QString> FileBehindLinks(const QString& path) {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
+// Why nothing may take the place of a file of this kind; 0 for a regular file.
+int KindRefusal(mode_t mode) {
+    if (S_ISREG(mode)) return 0;
+    return S_ISDIR(mode) ? EISDIR : kNotARegularFile;
+}
+
 }  // namespace
 
 QByteArray TemporaryNameBeside(const QByteArray& target, const QByteArray& suffix) {
@@ -54,6 +60,10 @@ FileReplacement::FileReplacement(const QString& path, qint64 limit) : limit_(lim
     const QByteArray name = Native(target_);
     struct stat existing {};
     const bool exists = ::stat(name.constData(), &existing) == 0;
+    if (const int refusal = exists ? KindRefusal(existing.st_mode) : 0) {
+        error_ = refusal;
+        return;
+    }
     // Renaming over a write-protected file would get round its protection;
     // the system tells why it may not be written (EACCES, EROFS).
     if (exists && ::access(name.constData(), W_OK) != 0) {
@@ -108,13 +118,15 @@ bool FileReplacement::Commit() {
     const QByteArray target = Native(target_);
     struct stat old {};
     const bool replacing = ::stat(target.constData(), &old) == 0;
+    // Looked at again: the target may have become something else (a FIFO,
+    // a device) since the temporary file was made.
+    int failure = replacing ? KindRefusal(old.st_mode) : 0;
     // Whether the system has stored what was written: a write it accepted
     // but could not store (a full disk behind a cache) shows up here.
-    int failure = 0;
     // Owner and group before the mode: a change of owner clears the set-id
     // bits. Only a privileged process may give a file away; for any other a
     // refusal (EPERM) leaves the file its writer's, as a new one would be.
-    if (replacing && ::fchown(fd_, old.st_uid, old.st_gid) != 0 && errno != EPERM) failure = errno;
+    if (failure == 0 && replacing && ::fchown(fd_, old.st_uid, old.st_gid) != 0 && errno != EPERM) failure = errno;
     if (failure == 0 && ((replacing && ::fchmod(fd_, old.st_mode & 07777) != 0) || ::fsync(fd_) != 0)) failure = errno;
     if (::close(fd_) != 0 && failure == 0) failure = errno;
     fd_ = -1;

@@ -14,16 +14,25 @@
 // new content is never more open than the old and stays its owner's; a new
 // file is made as any other (0666 less the umask). A file the user may not
 // write is not replaced, with the system's reason (EACCES, or EROFS on a
-// read-only file system). The temporary name stays within the system's limit
-// for a name, however long the target's name is.
+// read-only file system). Only a regular file is ever replaced: a rename
+// would put the new file in place of a device (as root, of /dev/null), a
+// FIFO or a socket as readily, so those are refused (kNotARegularFile) and a
+// folder too (EISDIR), each left as it is. The temporary name stays within
+// the system's limit for a name, however long the target's name is.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
+#include <cerrno>
 #include <limits>
 
 namespace tamberlo {
+
+// The error a replacement gives when its target is there but is no regular
+// file nor a folder: a device, a FIFO or a socket. The system has no number
+// of its own for it; this one no other step of a replacement gives.
+inline constexpr int kNotARegularFile = ENOTSUP;
 
 class FileReplacement {
 public:
@@ -38,8 +47,8 @@ public:
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     // False when no temporary file could be made (the folder takes no new
-    // file, the target is write-protected or a loop of links), or once a
-    // write failed.
+    // file, the target is write-protected, no regular file or a loop of
+    // links), or once a write failed.
     bool Ok() const { return !temp_.isEmpty(); }
     // Where a writer that needs a path (a printer) writes the new content;
     // empty when not Ok().
@@ -52,7 +61,8 @@ public:
     // latter's signal cannot end a host that keeps its default action.
     bool Write(QByteArrayView bytes);
     // Puts the temporary file in the target's place once the system has
-    // stored it. False otherwise, and the temporary file is gone.
+    // stored it, when the target is still a regular file or missing. False
+    // otherwise, and the temporary file is gone.
     bool Commit();
     // Removes the temporary file now (the target stays as it was).
     void Discard();

@@ -1,7 +1,9 @@
 // A file replaced whole: the temporary file's mode, name and descriptor, the
 // owner, group and mode the file keeps, and a write refused (past the
 // reader's limit, a file-size limit, a full or read-only file system), which
-// leaves the old file byte for byte, no temporary file and no descriptor.
+// leaves the old file byte for byte, no temporary file and no descriptor;
+// what is no regular file (a device, a FIFO, a socket, a folder) is never
+// replaced.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <cerrno>
 #include <climits>
@@ -18,6 +23,8 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "FileMode.h"
@@ -49,6 +56,98 @@ int DescriptorsOn(const QString& path) {
     int count = 0;
     for (const QFileInfo& fd : OpenDescriptors()) count += fd.symLinkTarget() == path;
     return count;
+}
+
+// The kind of what is at `path` itself (S_IFIFO, S_IFLNK, ...); 0 when nothing is.
+mode_t KindAt(const QString& path, dev_t* device = nullptr) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return 0;
+    if (device) *device = info.st_rdev;
+    return info.st_mode & S_IFMT;
+}
+
+// Leaves the file of a bound AF_UNIX socket at `path`, which stays when the
+// socket is closed. Bound by its name within its folder, from a child, so
+// that no folder is too long for the address and the test's own working
+// folder stays.
+bool MakeSocketFile(const QString& path) {
+    return test::InChild([&] {
+               const QFileInfo file(path);
+               const QByteArray name = QFile::encodeName(file.fileName());
+               sockaddr_un address{};
+               if (::chdir(QFile::encodeName(file.path()).constData()) != 0 ||
+                   static_cast<size_t>(name.size()) >= sizeof address.sun_path)
+                   return 1;
+               address.sun_family = AF_UNIX;
+               std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+               const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+               return fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? 0 : 1;
+           }) == 0;
+}
+
+TEST(FileReplacement, NothingButARegularFileIsReplacedAndTheRestIsLeftAsItIs) {
+    QTemporaryDir dir;
+    const auto entries = [&] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(MakeSocketFile(dir.filePath("socket")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    Put(dir.filePath("folder/kept"), "kept");
+    struct Target {
+        QString name;
+        mode_t kind;
+        int error;
+    };
+    std::vector<Target> targets{
+        {"fifo", S_IFIFO, kNotARegularFile}, {"socket", S_IFSOCK, kNotARegularFile}, {"folder", S_IFDIR, EISDIR}};
+    // A device like /dev/null: only root may make one, and not in every
+    // container. A folder mounted nodev takes it all the same (only opening
+    // it is refused there, and nothing here opens it).
+    const dev_t null = makedev(1, 3);
+    std::string noDevice;
+    if (::geteuid() != 0) noDevice = "only root may make a device";
+    else if (::mknod(QFile::encodeName(dir.filePath("null")).constData(), S_IFCHR | 0666, null) != 0)
+        noDevice = std::string("mknod was refused: ") + std::strerror(errno);
+    else targets.push_back({"null", S_IFCHR, kNotARegularFile});
+    for (const Target& target : targets) ASSERT_TRUE(QFile::link(target.name, dir.filePath(target.name + ".link")));
+    const QStringList before = entries();
+
+    for (const Target& target : targets) {
+        for (const QString& name : {target.name, target.name + ".link"}) {
+            {
+                const FileReplacement file(dir.filePath(name));
+                EXPECT_FALSE(file.Ok()) << "a temporary file was made for " << name.toStdString();
+            }
+            EXPECT_EQ(ReplaceFile(dir.filePath(name), "new", kNoLimit), target.error) << name.toStdString();
+        }
+        dev_t device = 0;
+        EXPECT_EQ(KindAt(dir.filePath(target.name), &device), target.kind) << target.name.toStdString();
+        if (target.kind == S_IFCHR) {
+            EXPECT_EQ(device, null);
+        }
+        EXPECT_EQ(KindAt(dir.filePath(target.name + ".link")), static_cast<mode_t>(S_IFLNK)) << target.name.toStdString();
+    }
+    EXPECT_EQ(Get(dir.filePath("folder/kept")), "kept");
+    EXPECT_EQ(entries(), before);  // no temporary file beside any
+
+    // A new file that something else (a FIFO) took the place of while it was
+    // written is not replaced either.
+    const QString late = dir.filePath("late");
+    {
+        FileReplacement file(late);
+        ASSERT_TRUE(file.Ok());
+        ASSERT_TRUE(file.Write("new"));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(late).constData(), 0600), 0);
+        EXPECT_FALSE(file.Commit());
+        EXPECT_EQ(file.Error(), kNotARegularFile);
+    }
+    EXPECT_EQ(KindAt(late), static_cast<mode_t>(S_IFIFO));
+    QStringList after = before;
+    after << "late";
+    after.sort();
+    EXPECT_EQ(entries(), after);
+    if (!noDevice.empty()) GTEST_SKIP() << "the row of a device: " << noDevice;
 }
 
 TEST(FileReplacement, TheNewContentIsNeverMoreOpenThanTheOldAndGetsItsMode) {
