@@ -11,6 +11,7 @@
 #include "FileReason.h"
 #include "KelvanorDispatchClient.h"
 #include "LanguageText.h"
+#include "MessageQuote.h"
 #include "ProgramEnd.h"
 #include "SharedState.h"
 
@@ -52,22 +53,24 @@ QString LibraryReason(const QString& library, const std::string& loaderWords) {
         .arg(FromSystem(loaderWords));
 }
 
-// Why the control could not be created, in the user's language.
+// Why the control could not be created, in the user's language. Every kind
+// but NotRegistered names a file, quoted as every path in a message is.
 QString Reason(const com::CreateFailure& why) {
     using Kind = com::CreateFailure::Kind;
     const QString name = FromSystem(why.name);
+    const QString file = QuotablePath(name);
     const QString classId = QString::fromStdString(why.classId);
     switch (why.kind) {
     case Kind::NotRegistered: return T("%1 is niet geregistreerd", "%1 is not registered").arg(name);
     case Kind::RegistryUnreadable:
         return T("het registratiebestand %1 kan niet gelezen worden: %2", "the registration file %1 cannot be read: %2")
-            .arg(name, AsClause(FileReadReason(why.registry.fault, why.registry.error)));
+            .arg(file, AsClause(FileReadReason(why.registry.fault, why.registry.error)));
     case Kind::NoRegularFile:
     case Kind::CannotLoad:
         return T("%1 kan niet geladen worden: %2", "%1 cannot be loaded: %2")
-            .arg(name, AsClause(LibraryReason(name, why.detail)));
-    case Kind::ServesNoClasses: return T("%1 levert geen klassen", "%1 serves no classes").arg(name);
-    case Kind::ClassNotServed: return T("%1 levert %2 niet", "%1 does not serve %2").arg(name, classId);
+            .arg(file, AsClause(LibraryReason(name, why.detail)));
+    case Kind::ServesNoClasses: return T("%1 levert geen klassen", "%1 serves no classes").arg(file);
+    case Kind::ClassNotServed: return T("%1 levert %2 niet", "%1 does not serve %2").arg(file, classId);
     case Kind::NotCreated:
         return T("het object van %1 kon niet gemaakt worden", "the object of %1 could not be created").arg(classId);
     }
