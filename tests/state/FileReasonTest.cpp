@@ -4,6 +4,7 @@
 
 #include "FileReason.h"
 #include "SharedState.h"
+#include "SoundRefusal.h"
 #include "UserFileErrors.h"
 
 namespace tamberlo {
@@ -33,6 +34,15 @@ TEST(FileReason, EveryReasonAUserCanCauseIsToldInTheLanguage) {
     EXPECT_EQ(FileErrorReason(ENOTDIR), "A part of the path is a file, not a folder.");
     EXPECT_EQ(FileReadReason(ReadFault::NotAFile, 0), "The path leads to no ordinary file but to a pipe or a device, say.");
     shared.TaalVlag = false;
+}
+
+TEST(FileReason, TheSoundMessageQuotesItsPath) {
+    // A line separator in the name would break the message's line; a blank stays.
+    const QString path = QStringLiteral("/home/jan/mijn geluid") + QChar(0x2028) + QStringLiteral(".wav");
+    FileRead look;
+    look.fault = ReadFault::TooLarge;
+    EXPECT_EQ(SoundNotPlayedText(path, look).toStdString(),
+              "Het geluidsbestand /home/jan/mijn geluid?.wav kan niet afgespeeld worden.\nHet bestand is te groot.");
 }
 
 }  // namespace
