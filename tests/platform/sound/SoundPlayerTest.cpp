@@ -57,19 +57,20 @@ TEST(SoundPlayer, OnlyARegularFileIsHandedToThePlayer) {
     ASSERT_TRUE(fifo.Made());
     ASSERT_TRUE(QFile::link("/dev/zero", home.file("nul.wav")));
     ASSERT_TRUE(QDir(home.path()).mkdir("map.wav"));
-    ASSERT_FALSE(SparseSound(home.file("groot.wav"), kHugeSoundBytes).isEmpty());
-    const QString atLimit = SparseSound(home.file("grens.wav"), kMaxSoundFileBytes);
-    ASSERT_FALSE(atLimit.isEmpty());
+    // The bound in sizes a user meets: three minutes of CD-quality wave
+    // (176,400 bytes a second and a 44-byte header) plays; a byte over 32 MiB does not.
+    const QString song = SparseSound(home.file("drie-minuten.wav"), 3 * 60 * 176400 + 44);
+    ASSERT_FALSE(song.isEmpty());
+    ASSERT_FALSE(SparseSound(home.file("groot.wav"), 33554433).isEmpty());
     const struct {
         const char* name;
         ReadFault fault;
-    } rows[] = {{"pijp.wav", ReadFault::NotAFile},  {"nul.wav", ReadFault::NotAFile},
-                {"map.wav", ReadFault::Unreadable}, {"bestaat-niet.wav", ReadFault::Missing},
-                {"groot.wav", ReadFault::TooLarge}, {"bel.wav", ReadFault::None},
-                {"grens.wav", ReadFault::None}};
+    } rows[] = {{"pijp.wav", ReadFault::NotAFile},        {"nul.wav", ReadFault::NotAFile},   {"map.wav", ReadFault::Unreadable},
+                {"bestaat-niet.wav", ReadFault::Missing}, {"groot.wav", ReadFault::TooLarge}, {"bel.wav", ReadFault::None},
+                {"drie-minuten.wav", ReadFault::None}};
     for (const auto& row : rows) EXPECT_EQ(PlaySoundFile(home.file(row.name)).fault, row.fault) << row.name;
     SetSoundPlayer(nullptr);
-    EXPECT_EQ(player.played, (QStringList{sound, atLimit}));
+    EXPECT_EQ(player.played, (QStringList{sound, song}));
     EXPECT_FALSE(fifo.Fired());
 }
 
