@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "FileReplacement.h"
+
 namespace kelvanor {
 
 QString FileErrorText(int error) {
@@ -25,6 +27,8 @@ QString FileErrorText(int error) {
     case ETXTBSY: return QStringLiteral("Die Datei wird gerade benutzt.");
     case ENXIO:
     case ENODEV: return QStringLiteral("Das Gerät ist nicht verfügbar.");
+    case tamberlo::kNotARegularFile:
+        return QStringLiteral("Der Pfad führt zu keiner gewöhnlichen Datei (etwa zu einer Pipe oder einem Gerät).");
     default: return QStringLiteral("Das System meldet den Fehler %1 (%2).").arg(error).arg(qt_error_string(error));
     }
 }

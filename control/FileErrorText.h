@@ -7,7 +7,8 @@
 
 namespace kelvanor {
 
-// `error` is the system's error number (errno).
+// `error` is the system's error number (errno), or kNotARegularFile from a
+// writer (FileReplacement.h).
 QString FileErrorText(int error);
 
 }  // namespace kelvanor

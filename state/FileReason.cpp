@@ -2,12 +2,23 @@
 
 #include <cerrno>
 
+#include "FileReplacement.h"
 #include "LanguageText.h"
 
 namespace tamberlo {
 
+namespace {
+
+QString NotAFile() {
+    return T("Het pad leidt niet naar een gewoon bestand, maar bijvoorbeeld naar een pipe of een apparaat.",
+             "The path leads to no ordinary file but to a pipe or a device, say.");
+}
+
+}  // namespace
+
 QString FileErrorReason(int error) {
     switch (error) {
+    case kNotARegularFile: return NotAFile();
     case ENOENT: return T("Het bestand of zijn map bestaat niet.", "The file or its folder does not exist.");
     case EACCES:
     case EPERM:
@@ -36,9 +47,7 @@ QString FileErrorReason(int error) {
 QString FileReadReason(ReadFault fault, int error) {
     switch (fault) {
     case ReadFault::None: return {};
-    case ReadFault::NotAFile:
-        return T("Het pad leidt niet naar een gewoon bestand, maar bijvoorbeeld naar een pipe of een apparaat.",
-                 "The path leads to no ordinary file but to a pipe or a device, say.");
+    case ReadFault::NotAFile: return NotAFile();
     case ReadFault::TooLarge: return T("Het bestand is te groot.", "The file is too large.");
     case ReadFault::Missing:
     case ReadFault::Unreadable: break;

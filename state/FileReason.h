@@ -10,7 +10,8 @@
 
 namespace tamberlo {
 
-// `error` is the system's error number (errno) of a failed read or write.
+// `error` is the system's error number (errno) of a failed read or write,
+// or kNotARegularFile from a writer (FileReplacement.h).
 QString FileErrorReason(int error);
 
 // Why a read failed: `error` is the system's error number the reader gave

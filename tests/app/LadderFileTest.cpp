@@ -605,6 +605,9 @@ TEST_F(LadderFileTest, WriteCommandReportsAFailedWriteWithTheReason) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("oud") == 3);
     }
     const bool mounted = readOnly.MakeReadOnly();
+    // A link to a FIFO (as to a device): what it names is no file to replace.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(home.file("pijp")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("pijp", home.file("pijp.vpp")));
     const struct {
         QString path;
         const char* reason;
@@ -612,6 +615,8 @@ TEST_F(LadderFileTest, WriteCommandReportsAFailedWriteWithTheReason) {
     } failures[] = {
         {home.file("geen-map/les.vpp"), "Het bestand of zijn map bestaat niet.", false},
         {home.file("lus1.vpp"), "Het pad loopt via te veel symbolische koppelingen.", false},
+        {home.file("pijp.vpp"), "Het pad leidt niet naar een gewoon bestand, maar bijvoorbeeld naar een pipe of een apparaat.",
+         true},
         {onReadOnly, "Het bestandssysteem is alleen-lezen.", true},
     };
     for (const auto& failure : failures) {
@@ -633,6 +638,16 @@ TEST_F(LadderFileTest, WriteCommandReportsAFailedWriteWithTheReason) {
     CommandSchrijven();
     EXPECT_EQ(fake.messages, QStringList{"The ladder program cannot be saved in " + home.file("geen-map/les.vpp") +
                                          ".\nThe file or its folder does not exist."});
+    fake.messages.clear();
+    fake.fileAnswers = {home.file("pijp.vpp")};
+    CommandSchrijven();
+    EXPECT_EQ(fake.messages, QStringList({"The file already exists. Overwrite?",
+                                          "The ladder program cannot be saved in " + home.file("pijp.vpp") +
+                                              ".\nThe path leads to no ordinary file but to a pipe or a device, say."
+                                              "\nThe existing file has not been changed."}));
+    struct stat fifo {};
+    EXPECT_TRUE(::lstat(QFile::encodeName(home.file("pijp")).constData(), &fifo) == 0 && S_ISFIFO(fifo.st_mode));
+    EXPECT_TRUE(QFileInfo(home.file("pijp.vpp")).isSymLink());
     if (!mounted) GTEST_SKIP() << "the row on a read-only file system: " << readOnly.why();
 }
 
