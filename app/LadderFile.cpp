@@ -56,19 +56,20 @@ void ShowCannotRead(const QString& path, const QString& detail) {
 // at all, so that the next Start and the settings file never pair the
 // ladder's port with another address. A file without them keeps the peer.
 void TakeLadderPeer(const QString& path, const ParsedLadder& p) {
-    if (!p.host && !p.port) return;
+    if (!p.host && !p.portLine) return;
     const QString host = p.host ? FromCodePage(*p.host) : QString();
     const AddressRefusal refusal = SettingsAddressRefusal(host);
-    if (refusal == AddressRefusal::None && p.port) {
+    if (p.host && refusal == AddressRefusal::None && p.port) {
         WinsockHost().SetRemoteHost(host);
         WinsockHost().SetRemotePort(*p.port);
         ladderView.panelIpAddress = WinsockHost().RemoteHost();
         ladderView.panelPort = QString::number(WinsockHost().RemotePort());
         return;
     }
-    const QString why = refusal != AddressRefusal::None ? TextAddressRefused(host, refusal)
-                                                        : T("De poort ontbreekt of is geen poortnummer (0 tot 65535).",
-                                                            "The port is missing or is no port number (0 to 65535).");
+    const QString why = !p.host                           ? T("Het netwerkadres ontbreekt.", "The network address is missing.")
+                        : refusal != AddressRefusal::None ? TextAddressRefused(host, refusal)
+                                                          : T("De poort ontbreekt of is geen poortnummer (0 tot 65535).",
+                                                              "The port is missing or is no port number (0 to 65535).");
     dialogs().MsgBox(T("Het ladderprogramma \"%1\" is gelezen, maar zijn netwerkadres en poort worden niet overgenomen.",
                        "The ladder program \"%1\" has been read, but its network address and port are not taken.")
                              .arg(QuotablePath(path)) +

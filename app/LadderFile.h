@@ -23,11 +23,12 @@ QStringList NamesTheFileCannotHold();
 
 // Reads `path` into a temporary ladder first. When the whole file is sound,
 // clears the ladder, fills the tables, captions every record read and takes
-// over the peer, its host and port together: an address the settings file
-// refuses (SettingsAddressRefusal), or a missing or bad port, keeps the peer
-// in use whole, with a message naming the file and why. The caption gets the
-// path, and the ladder counts as saved. Otherwise shows one message naming
-// the line or the reason, leaves the loaded ladder untouched and returns false.
+// over the peer, its host and port together: a missing address, one the
+// settings file refuses (SettingsAddressRefusal), or a missing or bad port
+// keeps the peer in use whole, with a message naming the file and why. The
+// caption gets the path, and the ladder counts as saved. Otherwise shows one
+// message naming the line or the reason, leaves the loaded ladder untouched
+// and returns false.
 bool LeesLadderVanDisk(const QString& path);
 
 }  // namespace tamberlo

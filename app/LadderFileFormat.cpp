@@ -174,6 +174,16 @@ std::optional<std::string> ValueAfterColon(const std::string& line) {
     return p >= line.size() ? std::string() : line.substr(p);
 }
 
+// Whether a settings line is labelled as the port line ("Poort:", in any case).
+bool IsPortLine(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    constexpr std::string_view kLabel = "poort:";
+    if (line.size() < kLabel.size()) return false;
+    for (std::size_t i = 0; i < kLabel.size(); ++i)
+        if ((line[i] >= 'A' && line[i] <= 'Z' ? line[i] - 'A' + 'a' : line[i]) != kLabel[i]) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string FormatLadderFile(const LadderData& ladder, std::string_view host, std::int32_t port) {
@@ -326,12 +336,28 @@ LadderParseResult ParseLadderFile(std::string_view bytes) {
     }
 
     // The settings section is optional: whatever is missing stays unset.
+    // A port line where the dash line or the address belongs means the file
+    // gives no address: it is not taken for one.
+    auto takePortLine = [&out](const std::string& line) {
+        out.portLine = true;
+        if (auto v = ValueAfterColon(line)) out.port = PortFrom(*v);
+    };
     if (!isShort && !drop(1)) return out;
-    if (!drop(2)) return out;
+    if (!drop(1)) return out;
+    if (!r.SkipToField()) return out;
+    if (std::string dash = r.ReadTextField(); IsPortLine(dash)) {
+        takePortLine(dash);
+        return out;
+    }
     if (r.AtEnd()) return out;
-    if (auto h = ValueAfterColon(r.RestOfLine())) out.host = *h;
+    std::string hostLine = r.RestOfLine();
+    if (IsPortLine(hostLine)) {
+        takePortLine(hostLine);
+        return out;
+    }
+    if (auto h = ValueAfterColon(hostLine)) out.host = *h;
     if (r.AtEnd()) return out;
-    if (auto v = ValueAfterColon(r.RestOfLine())) out.port = PortFrom(*v);
+    takePortLine(r.RestOfLine());
     return out;
 }
 

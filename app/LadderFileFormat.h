@@ -31,6 +31,10 @@ struct ParsedLadder {
     int actionRecords = 0;     // rows 0..actieRecords-1 were read
     std::optional<std::string> host;
     std::optional<std::int32_t> port;
+    // The settings section went on to its port line, whatever that held. A
+    // line labelled "Poort:" in the address's place is that line, and then
+    // the file gives no host.
+    bool portLine = false;
 };
 
 enum class LadderFileErrorKind {

@@ -167,10 +167,28 @@ TEST(LadderFileFormat, SettingsSectionIsOptional) {
     const ParsedLadder h = Ok(ParseLadderFile(FirstLines(golden, lastAction + 4)));
     EXPECT_EQ(h.host, "127.0.0.1");
     EXPECT_FALSE(h.port.has_value());
+    EXPECT_FALSE(h.portLine);
     // An unreadable port is no port.
     const ParsedLadder u = Ok(ParseLadderFile(WithLine(golden, lastAction + 5, "Poort: 12x")));
     EXPECT_EQ(u.host, "127.0.0.1");
     EXPECT_FALSE(u.port.has_value());
+    EXPECT_TRUE(u.portLine);
+    // A port line where the address or even the dash line belongs: the file
+    // gives no address, and the port's digits are not taken for one.
+    const std::string head = FirstLines(golden, lastAction + 3);
+    const std::string dashes = std::string(62, '-') + "\r\n";
+    for (const std::string& file :
+         {head + "Poort: 121\r\n" + dashes, head + "  poort: 121", FirstLines(golden, lastAction + 2) + "Poort: 121\r\n"}) {
+        const ParsedLadder p = Ok(ParseLadderFile(file));
+        EXPECT_EQ(p.actionRecords, 91);
+        EXPECT_FALSE(p.host.has_value()) << *p.host;
+        EXPECT_EQ(p.port, 121);
+        EXPECT_TRUE(p.portLine);
+    }
+    const ParsedLadder b = Ok(ParseLadderFile(head + "Poort: 12x"));
+    EXPECT_FALSE(b.host.has_value());
+    EXPECT_FALSE(b.port.has_value());
+    EXPECT_TRUE(b.portLine);
 }
 
 TEST(LadderFileFormat, HostLineWithoutBlankLosesItsFirstCharacter) {

@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <tuple>
+
 #include "Controls.h"
 #include "EveryKindLadder.h"
 #include "FakeDialogs.h"
@@ -365,16 +367,19 @@ TEST_F(LadderFileTest, ReadCommandRefusesWhatIsNoLadderFileWithTheReason) {
 TEST_F(LadderFileTest, ALadderPeerIsTakenWholeOrNotAtAll) {
     const QString tooLong(70000, 'a');
     const struct {
-        QByteArray address;
-        QByteArray port;
+        QByteArray settings;
         QString why;
     } rows[] = {
-        {"", "46121", "Het netwerkadres is leeg."},
-        {tooLong.toLatin1(), "46121",
+        {"IP-adres: \r\nPoort: 46121", "Het netwerkadres is leeg."},
+        {"IP-adres: " + tooLong.toLatin1() + "\r\nPoort: 46121",
          "Het netwerkadres \"" + tooLong.left(80) + "...\" is te lang voor het instellingenbestand (70000 tekens)."},
-        {"127.0.0.1,6", "46121", "Het netwerkadres \"127.0.0.1,6\" bevat tekens die het instellingenbestand niet kan bewaren."},
-        {"\"127.0.0.1", "46121", "Het netwerkadres \"\"127.0.0.1\" bevat tekens die het instellingenbestand niet kan bewaren."},
-        {"127.0.0.1", "99999", "De poort ontbreekt of is geen poortnummer (0 tot 65535)."},
+        {"IP-adres: 127.0.0.1,6\r\nPoort: 46121",
+         "Het netwerkadres \"127.0.0.1,6\" bevat tekens die het instellingenbestand niet kan bewaren."},
+        {"IP-adres: \"127.0.0.1\r\nPoort: 46121",
+         "Het netwerkadres \"\"127.0.0.1\" bevat tekens die het instellingenbestand niet kan bewaren."},
+        {"IP-adres: 127.0.0.1\r\nPoort: 99999", "De poort ontbreekt of is geen poortnummer (0 tot 65535)."},
+        // A port but no address line: its digits are no address either.
+        {"Poort: 46121", "Het netwerkadres ontbreekt."},
     };
     // A name with a paragraph separator is quoted on the message's one line.
     const QString path = home.file(QString::fromUtf8("peer\u2029les.vpp"));
@@ -382,11 +387,11 @@ TEST_F(LadderFileTest, ALadderPeerIsTakenWholeOrNotAtAll) {
     WinsockHost().SetRemoteHost("127.0.0.2");
     WinsockHost().SetRemotePort(46120);
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.address.left(20).toStdString() + " " + row.port.toStdString());
+        SCOPED_TRACE(row.settings.left(40).toStdString());
         fake.messages.clear();
         shared.Condities[1][1] = 0;
         QByteArray bytes = Golden("every_kind.vpp");
-        bytes.replace("IP-adres: 127.0.0.1\r\nPoort: 120", "IP-adres: " + row.address + "\r\nPoort: " + row.port);
+        bytes.replace("IP-adres: 127.0.0.1\r\nPoort: 120", row.settings);
         home.write(QFileInfo(path).fileName(), bytes);
         ASSERT_TRUE(LeesLadderVanDisk(path));
         EXPECT_EQ(shared.Condities[1][1], 10);  // the ladder itself is read
@@ -408,13 +413,17 @@ TEST_F(LadderFileTest, ALadderPeerIsTakenWholeOrNotAtAll) {
     EXPECT_TRUE(fake.messages[0].contains("\nDe poort ontbreekt")) << fake.messages[0].toStdString();
 
     shared.TaalVlag = true;
-    fake.messages.clear();
-    QByteArray empty = Golden("every_kind.vpp");
-    empty.replace("IP-adres: 127.0.0.1", "IP-adres: ");
-    ASSERT_TRUE(LeesLadderVanDisk(home.write("leeg.vpp", empty)));
-    EXPECT_EQ(fake.messages, QStringList{"The ladder program \"" + home.file("leeg.vpp") +
-                                         "\" has been read, but its network address and port are not taken.\nThe network "
-                                         "address is empty.\nThe address 127.0.0.2 and the port 46120 stay in use."});
+    for (const auto& [name, settings, why] : {std::tuple{"leeg.vpp", "IP-adres: \r\nPoort: 120", "is empty"},
+                                              std::tuple{"zonder-adres.vpp", "Poort: 12x", "is missing"}}) {
+        fake.messages.clear();
+        QByteArray bytes = Golden("every_kind.vpp");
+        bytes.replace("IP-adres: 127.0.0.1\r\nPoort: 120", settings);
+        ASSERT_TRUE(LeesLadderVanDisk(home.write(name, bytes)));
+        EXPECT_EQ(fake.messages, QStringList{"The ladder program \"" + home.file(name) +
+                                             "\" has been read, but its network address and port are not taken.\nThe "
+                                             "network address " +
+                                             why + ".\nThe address 127.0.0.2 and the port 46120 stay in use."});
+    }
 
     // The language button keeps the peer in use, and the next start reads it.
     ASSERT_TRUE(WriteSettingsFromWinsock());
