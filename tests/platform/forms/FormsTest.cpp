@@ -1,4 +1,5 @@
 // The forms layer: colour values, twips, 3-D panel, code-raised clicks,
+// list clicks on every change by the user,
 // shrink-to-fit, yielding waits with the ending state,
 // windows shown over a disabled main window, the program end, and picture
 // loading.
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -23,7 +25,9 @@
 #include "Dialogs.h"
 #include "FifoWatchdog.h"
 #include "FormWindow.h"
+#include "ListBox.h"
 #include "Panel3D.h"
+#include "PathBox.h"
 #include "Picture.h"
 #include "ProgramEnd.h"
 #include "RaiseClick.h"
@@ -160,6 +164,77 @@ TEST(Forms, CodeRaisedClicksRunTheClickHandler) {
     QObject::connect(&b, &QPushButton::clicked, [&] { ++bClicks; });
     RaiseClick(b);
     EXPECT_EQ(bClicks, 1);
+}
+
+// A list's click handler runs once for every change of its selection by the
+// user: a click, a key, a drag. A change from code runs it only through
+// SetListIndex; a key or double click that opens an entry runs only the
+// opening handler, whatever that handler selects.
+TEST(Forms, ListsRaiseTheirClickForEveryChangeByTheUser) {
+    ListBox list;
+    list.addItems({"bel.wav", "GONG.WAV", "Melding.wav", "zoem.wav"});
+    list.resize(150, 120);
+    list.show();
+    std::vector<int> clicked;
+    int opened = 0;
+    QObject::connect(&list, &QListWidget::itemClicked, [&](QListWidgetItem* item) { clicked.push_back(list.row(item)); });
+    QObject::connect(&list, &QListWidget::itemActivated, [&] {
+        ++opened;
+        list.setCurrentRow(3);  // as a folder list fills anew when a folder opens
+    });
+    QWidget* area = list.viewport();
+    auto at = [&](int row) { return list.visualItemRect(list.item(row)).center(); };
+    auto mouse = [&](QEvent::Type type, int row) {
+        const bool held = type != QEvent::MouseButtonRelease;
+        QMouseEvent e(type, at(row), area->mapToGlobal(at(row)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held ? Qt::LeftButton : Qt::NoButton, {});
+        QApplication::sendEvent(area, &e);
+    };
+
+    QTest::mouseClick(area, Qt::LeftButton, {}, at(0));
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(clicked, (std::vector<int>{0, 1, 2}));
+    QTest::keyClick(&list, Qt::Key_End);
+    QTest::keyClick(&list, Qt::Key_Down);  // already at the end: no change, no click
+    QTest::keyClick(&list, Qt::Key_B);     // a typed letter finds bel.wav
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(clicked, (std::vector<int>{0, 1, 2, 3, 0}));
+    EXPECT_EQ(opened, 1);
+
+    list.setCurrentRow(1);  // code: nothing
+    SetListIndex(list, 2);
+    EXPECT_EQ(clicked.size(), 6u);
+    // A press on one entry and a release on another: one click, for the last.
+    mouse(QEvent::MouseButtonPress, 0);
+    mouse(QEvent::MouseMove, 1);
+    mouse(QEvent::MouseButtonRelease, 1);
+    QTest::mouseClick(area, Qt::LeftButton, {}, at(1));  // the chosen entry again: its click, as before
+    // A double click as the window system gives it: one click, then the opening.
+    for (QEvent::Type type :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+        mouse(type, 0);
+    EXPECT_EQ(clicked, (std::vector<int>{0, 1, 2, 3, 0, 2, 1, 1, 0}));
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(list.selectedRow(), 3);
+
+    // Drop-down boxes (the drives, the COM ports) raise their choice for a key
+    // on Qt's own, and nothing for a change from code.
+    PathBox drives;
+    QComboBox ports;
+    ports.setEditable(true);
+    ports.setInsertPolicy(QComboBox::NoInsert);
+    for (QComboBox* box : {static_cast<QComboBox*>(&drives), &ports}) {
+        box->addItems({"/", "/home", "/media/STICK"});
+        std::vector<int> chosen;
+        QObject::connect(box, &QComboBox::activated, [&](int i) { chosen.push_back(i); });
+        box->setCurrentIndex(0);
+        QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_Down);  // at the end
+        QTest::keyClick(box, Qt::Key_Up);
+        EXPECT_EQ(chosen, (std::vector<int>{1, 2, 1})) << box->metaObject()->className();
+    }
 }
 
 TEST(Forms, WaitHandlesEventsAndStopsWhenEnding) {
