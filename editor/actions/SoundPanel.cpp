@@ -41,12 +41,12 @@ SoundPanel::SoundPanel(QWidget* parent) : QWidget(parent) {
     Drive = new PathBox(this);
     Drive->setObjectName("Drive");
     Drive->setGeometry(0, 22, 181, 22);
-    Map = new QListWidget(this);
+    Map = new ListBox(this);
     Map->setObjectName("Map");
     Map->setGeometry(0, 48, 181, 200);
     SSPanel84 = new Panel3D(QStringLiteral("Bestand"), this);
     SSPanel84->setGeometry(0, 252, 181, 18);
-    Bestand = new QListWidget(this);
+    Bestand = new ListBox(this);
     Bestand->setObjectName("Bestand");
     Bestand->setGeometry(0, 272, 181, 200);
     PanelGeluidBestandsnaam = new NamePanel(this);
@@ -149,8 +149,8 @@ void SoundPanel::clearFileSelection() {
 }
 
 QString SoundPanel::selectedFile() const {
-    const QListWidgetItem* item = Bestand->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    const int row = Bestand->selectedRow();
+    return row >= 0 ? Bestand->item(row)->text() : QString();
 }
 
 QStringList SoundPanel::listedFiles() const {

@@ -6,12 +6,12 @@
 // mounted volumes. Setting the drive or the folder from code raises their
 // change handlers, except while MapVulBezig is set.
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
 
 #include <map>
 
+#include "ListBox.h"
 #include "NamePanel.h"
 #include "Panel3D.h"
 #include "PathBox.h"
@@ -55,9 +55,9 @@ public:
 
     Panel3D* SSPanel83;
     PathBox* Drive;
-    QListWidget* Map;
+    ListBox* Map;
     Panel3D* SSPanel84;
-    QListWidget* Bestand;
+    ListBox* Bestand;
     NamePanel* PanelGeluidBestandsnaam;  // the chosen file, shown by its start and end when long
     QPushButton* CommandTest;
     QPushButton* CommandVerversMap;

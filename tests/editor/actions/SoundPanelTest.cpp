@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHelpEvent>
+#include <QTest>
 
 #include "ActionCaptions.h"
 #include "ActionEditorFixture.h"
@@ -76,6 +77,29 @@ TEST_F(SoundPanelTest, ChoosingFoldersAndFilesStoresTheRowsNames) {
     sound->CommandBestandsPad_Click();
     EXPECT_EQ(shared.GeluidMappen[5], cleanFolder(home.path()));
     EXPECT_EQ(shared.GeluidBestanden[5], "");
+}
+
+// The file chosen with the keyboard after a click is the one stored: the
+// list shows what OK keeps.
+TEST_F(SoundPanelTest, AFileChosenWithTheKeyboardIsStored) {
+    const QString melding = "Melding pauze voor klasl.wav";
+    home.write("geluid/" + melding, "RIFF");
+    window->show();
+    open(5);
+    chooseTab(3);
+    sound->openFolder(home.file("geluid"));
+    ListBox& files = *sound->Bestand;
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, {}, files.visualItemRect(files.item(0)).center());
+    EXPECT_EQ(shared.GeluidBestanden[5], "bel.wav");
+    QTest::keyClick(&files, Qt::Key_Down);
+    QTest::keyClick(&files, Qt::Key_Down);
+    EXPECT_EQ(sound->selectedFile(), melding);
+    ok();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(shared.GeluidBestanden[5], melding);
+    EXPECT_EQ(shared.GeluidMappen[5], folder());
+    EXPECT_EQ(captionsOf(5)[0], melding.toStdString());
+    EXPECT_EQ(sound->PanelGeluidBestandsnaam->Caption(), melding);
 }
 
 TEST_F(SoundPanelTest, AStalePathIsReportedOnceAndTestUsesTheListedFolder) {
