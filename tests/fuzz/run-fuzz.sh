@@ -6,7 +6,14 @@
 # input that caused it is left in the build folder.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/path-check.sh
+. "$here/../../scripts/path-check.sh"
+if [ $# -ne 2 ] || [ -z "$1" ]; then
+  echo "usage: $0 <build-dir> <seconds>: builds the fuzz targets and runs them for about <seconds>" >&2
+  exit 2
+fi
 dir=$1; secs=$2
+configure_afresh_if_moved "$here" "$dir"
 if [ ! -f "$here/CMakeLists.txt" ]; then echo "no fuzz targets"; exit 0; fi
 cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$dir" -j "${JOBS:-$(nproc)}"

@@ -9,6 +9,7 @@ dir=${1:-$root/build-tsan}
 # shellcheck source=scripts/path-check.sh
 . "$root/scripts/path-check.sh"
 refuse_unbuildable_path "$root" "$dir"
+configure_afresh_if_moved "$root" "$dir"
 flags="-fsanitize=thread -fno-omit-frame-pointer"
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMBERLO_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
