@@ -66,6 +66,9 @@ QString OwnLibraryPath() {
     // name for it may be relative to the folder the loading program ran in,
     // or a descriptor's (/proc/self/fd/N) that was closed once the library
     // was loaded (the class loader loads exactly the file it looked at so).
+    // A file renamed over or removed since it was loaded has no name: the
+    // kernel's, "<name> (deleted)", and the loader's lead to another file
+    // or to none.
     const auto here = reinterpret_cast<std::uintptr_t>(&GetOwnVersion);
     QString path;
     if (FILE* maps = std::fopen("/proc/self/maps", "re")) {
@@ -84,6 +87,7 @@ QString OwnLibraryPath() {
         }
         std::free(line);
         std::fclose(maps);
+        if (path.endsWith(QStringLiteral(" (deleted)"))) return {};
     }
     Dl_info info{};
     if (path.isEmpty() && ::dladdr(reinterpret_cast<void*>(&GetOwnVersion), &info) && info.dli_fname)

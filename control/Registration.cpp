@@ -78,6 +78,9 @@ using namespace kelvanor;
 // Either is one replacement of the file, so a failure leaves all of it as it
 // was; it is reported with the code of the first part, the type library.
 extern "C" __attribute__((visibility("default"))) com::HResult DllRegisterServer() {
+    // Without a name of its own file (renamed over or removed since it was
+    // loaded) nothing is recorded: a host would load another file, or none.
+    if (ownPath().empty()) return com::SelfReg_E_TypeLib;
     return com::SetRegistryValues(registeredEntries()) ? com::S_Ok : com::SelfReg_E_TypeLib;
 }
 

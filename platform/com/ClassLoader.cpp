@@ -25,6 +25,7 @@ DispatchObject* CreateObjectByProgId(const std::string& progId, CreateFailure* f
     if (!handle) {
         if (unloaded.fault == ReadFault::NotAFile || unloaded.error == EISDIR)
             return fail({.kind = Kind::NoRegularFile, .name = *library});
+        if (unloaded.noProcFiles) return fail({.kind = Kind::ProcNotMounted, .name = *library});
         const std::string detail = unloaded.fault == ReadFault::None ? unloaded.loaderWords : std::strerror(unloaded.error);
         return fail({.kind = Kind::CannotLoad, .name = *library, .detail = detail});
     }

@@ -21,6 +21,7 @@ struct CreateFailure {
         RegistryUnreadable,  // `name` is the registration file, `registry` the reason
         NoRegularFile,       // `name` is the library: a FIFO, a device or a folder, not opened
         CannotLoad,          // `name` is the library, `detail` the loader's own words
+        ProcNotMounted,      // `name` is the library: opened, but /proc, through which the loader takes it, is not mounted
         ServesNoClasses,     // `name` is the library
         ClassNotServed,      // `name` is the library, `classId` the class
         NotCreated,          // `classId` is the class

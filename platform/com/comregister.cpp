@@ -1,7 +1,11 @@
 // comregister [-u] <library>: calls the library's DllRegisterServer (or, with
 // -u, DllUnregisterServer), as a registering tool does, and reports the result.
 // The library is loaded as the program's class loader loads it: a regular
-// file only (LibraryLoading.h).
+// file only (LibraryLoading.h). Paths in its messages are quoted as in every
+// message (MessageQuote.h), so that none breaks the line it is told on.
+
+#include <QFile>
+#include <QString>
 
 #include <dlfcn.h>
 
@@ -14,17 +18,22 @@
 #include "ComRegistry.h"
 #include "Dispatch.h"
 #include "LibraryLoading.h"
+#include "MessageQuote.h"
 
 namespace {
 
 namespace com = tamberlo::com;
+
+std::string Quoted(const std::string& path) {
+    return tamberlo::QuotablePath(QFile::decodeName(QByteArray::fromStdString(path))).toLocal8Bit().toStdString();
+}
 
 // Why a registration failed, naming the registration file. A file that
 // cannot be read is looked at again here, as the library saw it; otherwise
 // its write failed, and the reason is the errno it left (the system's last
 // error, as a registering tool reads it).
 std::string FailureReason(int lastError) {
-    const std::string file = com::RegistryFilePath();
+    const std::string file = Quoted(com::RegistryFilePath());
     com::RegistryFault why;
     com::ReadRegistry(&why);
     switch (why.fault) {
@@ -42,15 +51,31 @@ std::string FailureReason(int lastError) {
 // Why the library was not loaded, naming it. A FIFO or a device is never
 // opened: the tool would wait for a writer for good, or act on the device.
 std::string LoadFailure(const std::string& library, const com::LibraryFault& why) {
+    if (why.noProcFiles)
+        return Quoted(library) + " cannot be loaded: /proc is not mounted, and the loader is handed the file through /proc";
     switch (why.fault) {
     case tamberlo::ReadFault::None: return why.loaderWords;  // names the library itself
     case tamberlo::ReadFault::NotAFile:
-        return library + " cannot be loaded: it is no regular file (a FIFO, a device or a socket) and is not opened";
+        return Quoted(library) + " cannot be loaded: it is no regular file (a FIFO, a device or a socket) and is not opened";
     case tamberlo::ReadFault::Missing:
     case tamberlo::ReadFault::TooLarge:
     case tamberlo::ReadFault::Unreadable: break;
     }
-    return library + " cannot be loaded: " + std::strerror(why.error);
+    return Quoted(library) + " cannot be loaded: " + std::strerror(why.error);
+}
+
+// Whether the library registers itself under a name of its own file: it
+// records the kernel's name for it, which for a file renamed over since it
+// was loaded (a reinstall, a rebuild) leads to another file, or to none.
+bool RegistersItsOwnFile(const void* code, const com::LoadedFile& loaded) {
+    const auto name = com::MappedFileName(code);
+    return !name || com::LeadsToLoadedFile(*name, loaded);
+}
+
+std::string ReplacedLibrary(const std::string& library) {
+    return Quoted(library) +
+           " was replaced or removed after it was loaded: the name it registers under leads to another file or to none, so "
+           "nothing is recorded";
 }
 
 }  // namespace
@@ -70,7 +95,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     com::LibraryFault unloaded;
-    void* handle = com::LoadRegularLibrary(library, RTLD_NOW | RTLD_LOCAL, unloaded);
+    com::LoadedFile loaded;
+    void* handle = com::LoadRegularLibrary(library, RTLD_NOW | RTLD_LOCAL, unloaded, &loaded);
     if (!handle) {
         std::fprintf(stderr, "comregister: %s\n", LoadFailure(library, unloaded).c_str());
         return 1;
@@ -78,17 +104,24 @@ int main(int argc, char** argv) {
     const char* name = unregister ? "DllUnregisterServer" : "DllRegisterServer";
     auto fn = reinterpret_cast<tamberlo::com::DllRegisterServerFn>(::dlsym(handle, name));
     if (!fn) {
-        std::fprintf(stderr, "comregister: %s has no %s\n", library, name);
+        std::fprintf(stderr, "comregister: %s has no %s\n", Quoted(library).c_str(), name);
+        return 1;
+    }
+    if (!unregister && !RegistersItsOwnFile(reinterpret_cast<const void*>(fn), loaded)) {
+        std::fprintf(stderr, "comregister: %s\n", ReplacedLibrary(library).c_str());
         return 1;
     }
     errno = 0;
     const tamberlo::com::HResult hr = fn();
     const int lastError = errno;
     if (hr != tamberlo::com::S_Ok) {
-        std::fprintf(stderr, "comregister: %s failed (0x%08X): %s\n", name, static_cast<unsigned>(hr),
-                     FailureReason(lastError).c_str());
+        // Replaced in the meantime, the library refuses to register itself.
+        const std::string reason = !unregister && !RegistersItsOwnFile(reinterpret_cast<const void*>(fn), loaded)
+                                       ? ReplacedLibrary(library)
+                                       : FailureReason(lastError);
+        std::fprintf(stderr, "comregister: %s failed (0x%08X): %s\n", name, static_cast<unsigned>(hr), reason.c_str());
         return 1;
     }
-    std::printf("%s: %s succeeded (%s)\n", library, name, tamberlo::com::RegistryFilePath().c_str());
+    std::printf("%s: %s succeeded (%s)\n", Quoted(library).c_str(), name, Quoted(com::RegistryFilePath()).c_str());
     return 0;
 }

@@ -69,6 +69,10 @@ QString Reason(const com::CreateFailure& why) {
     case Kind::CannotLoad:
         return T("%1 kan niet geladen worden: %2", "%1 cannot be loaded: %2")
             .arg(file, AsClause(LibraryReason(name, why.detail)));
+    case Kind::ProcNotMounted:
+        return T("%1 kan niet geladen worden: /proc is niet aangekoppeld, en via /proc krijgt de lader het bestand",
+                 "%1 cannot be loaded: /proc is not mounted, and the loader is handed the file through /proc")
+            .arg(file);
     case Kind::ServesNoClasses: return T("%1 levert geen klassen", "%1 serves no classes").arg(file);
     case Kind::ClassNotServed: return T("%1 levert %2 niet", "%1 does not serve %2").arg(file, classId);
     case Kind::NotCreated:

@@ -13,6 +13,8 @@
 #include <QWidget>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,14 +23,17 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "ClassLoader.h"
 #include "ComRegistry.h"
 #include "Controls.h"
 #include "FakeDialogs.h"
 #include "FifoWatchdog.h"
+#include "FileMode.h"
 #include "FileSizeLimit.h"
 #include "FolderWatch.h"
 #include "FullFileSystem.h"
@@ -37,6 +42,8 @@
 #include "InstalledServices.h"
 #include "KelvanorDispatchClient.h"
 #include "KelvanorHost.h"
+#include "LibraryLoading.h"
+#include "MessageQuote.h"
 #include "OtherUserFolder.h"
 #include "ProgramEnd.h"
 #include "SharedState.h"
@@ -45,6 +52,7 @@ namespace kelvanor::test {
 namespace {
 
 namespace com = tamberlo::com;
+using tamberlo::QuotablePath;
 
 using HostingTest = HostTest;
 
@@ -53,6 +61,13 @@ constexpr const char* kPropPageProgId = "KELVANOR.KelvanorPropPage.1";
 constexpr const char* kControlClassId = "{6B1F4C21-3D7A-4E52-9A0B-5C2E8D4F7A11}";
 
 QString RegisteringTool() { return QCoreApplication::applicationDirPath() + QStringLiteral("/comregister"); }
+
+// Registers the control's class at `library`, as its registration would.
+bool RegisterControlAt(const QString& library) {
+    return com::SetRegistryValues(
+        {{std::string("ProgID\\") + kControlProgId + "\\CLSID", kControlClassId},
+         {std::string("CLSID\\") + kControlClassId + "\\InprocServer32", QFile::encodeName(library).toStdString()}});
+}
 
 bool IsFifo(const QString& path) {
     struct stat info {};
@@ -180,7 +195,7 @@ TEST_F(HostingTest, ARegistrationIsOneReplacementAndOneThatFailsLeavesTheFileByt
     EXPECT_EQ(tool.exitCode(), 1);
     EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardError()),
               QStringLiteral("comregister: DllUnregisterServer failed (0x80040200): %1 cannot be written: %2\n")
-                  .arg(file.fileName(), QString::fromLocal8Bit(std::strerror(EFBIG))));
+                  .arg(QuotablePath(file.fileName()), QString::fromLocal8Bit(std::strerror(EFBIG))));
     EXPECT_EQ(holds(), registered);
 
     disk.Fill();
@@ -218,7 +233,7 @@ TEST_F(HostingTest, ARegistrationFileThatIsAFifoIsNeitherWaitedOnNorReplaced) {
     EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardError()),
               QStringLiteral("comregister: DllRegisterServer failed (0x80040200): %1 cannot be read: it is no regular file (a "
                              "FIFO, a device or a socket) and is left as it is\n")
-                  .arg(path));
+                  .arg(QuotablePath(path)));
     // So does the program's lookup, and it says why in the user's language.
     tamberlo::test::FakeDialogs dialogs;
     tamberlo::test::InstalledServices installed{{.dialogs = &dialogs}};
@@ -253,9 +268,7 @@ TEST_F(HostingTest, ALibraryThatCannotBeLoadedIsToldInTheUsersLanguage) {
     tamberlo::test::FakeDialogs dialogs;
     tamberlo::test::InstalledServices installed{{.dialogs = &dialogs}};
     for (const auto& row : libraries) {
-        ASSERT_TRUE(com::SetRegistryValues(
-            {{std::string("ProgID\\") + kControlProgId + "\\CLSID", kControlClassId},
-             {std::string("CLSID\\") + kControlClassId + "\\InprocServer32", QFile::encodeName(row.library).toStdString()}}));
+        ASSERT_TRUE(RegisterControlAt(row.library));
         tamberlo::ResetKelvanorHosting();
         dialogs.messages.clear();
         EXPECT_FALSE(tamberlo::HostKelvanorControl());
@@ -297,25 +310,40 @@ TEST_F(HostingTest, ALibraryThatIsAFifoIsNotWaitedOn) {
 
 TEST_F(HostingTest, ALibrarySwappedForAFifoAfterItsLookIsNotWaitedOn) {
     // The registered path is a link, turned by rename to the library or to a
-    // FIFO while the loader loads: whichever file the loader looked at, it
-    // loads that very file or refuses it. A new path for every load: the
-    // loader takes a name it loaded before without opening anything.
+    // FIFO: whichever file the loader looked at, it loads that very file or
+    // refuses it, and never waits for a writer.
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
     const tamberlo::test::FifoWatchdog watchdog(fifo);
     ASSERT_TRUE(watchdog.Made());
     const QByteArray spare = QFile::encodeName(dir.filePath(QStringLiteral("spare")));
-    const auto pointAt = [&](const QByteArray& registered, const QString& target) {
+    const auto pointAt = [&](const QString& registered, const QString& target) {
         return ::symlink(QFile::encodeName(target).constData(), spare.constData()) == 0 &&
-               ::rename(spare.constData(), registered.constData()) == 0;
+               ::rename(spare.constData(), QFile::encodeName(registered).constData()) == 0;
     };
-    int loaded = 0;
-    int refused = 0;
+
+    // Swapped between the look and the load: the library is loaded.
+    const QString swapped = dir.filePath(QStringLiteral("libkelvanor.so"));
+    ASSERT_TRUE(pointAt(swapped, HostedLibrary::Path()));
+    bool turned = false;
+    com::LibraryFault why;
+    void* handle = com::LoadRegularLibrary(QFile::encodeName(swapped).toStdString(), RTLD_NOW | RTLD_LOCAL, why, nullptr,
+                                           [&] { turned = pointAt(swapped, fifo); });
+    EXPECT_TRUE(turned);
+    ASSERT_NE(handle, nullptr) << why.loaderWords;
+    EXPECT_NE(::dlsym(handle, "DllGetClassObject"), nullptr);
+    // Looked at as the FIFO: refused as no regular file.
+    ASSERT_TRUE(RegisterControlAt(swapped));
+    com::CreateFailure refusal;
+    EXPECT_EQ(com::CreateObjectByProgId(kControlProgId, &refusal), nullptr);
+    EXPECT_EQ(refusal.kind, com::CreateFailure::Kind::NoRegularFile);
+
+    // Swapped while it loads, at whatever point the race puts the swap: one
+    // of the two, and nothing waits. A new path for every load: the loader
+    // takes a name it loaded before without opening anything.
     for (int i = 0; i < 100; ++i) {
-        const QByteArray registered = QFile::encodeName(dir.filePath(QStringLiteral("lib%1.so").arg(i)));
-        ASSERT_TRUE(
-            com::SetRegistryValues({{std::string("ProgID\\") + kControlProgId + "\\CLSID", kControlClassId},
-                                    {std::string("CLSID\\") + kControlClassId + "\\InprocServer32", registered.toStdString()}}));
+        const QString registered = dir.filePath(QStringLiteral("lib%1.so").arg(i));
+        ASSERT_TRUE(RegisterControlAt(registered));
         ASSERT_TRUE(pointAt(registered, HostedLibrary::Path()));
         std::atomic<bool> loading{true};
         std::atomic<int> swaps{0};
@@ -328,43 +356,181 @@ TEST_F(HostingTest, ALibrarySwappedForAFifoAfterItsLookIsNotWaitedOn) {
             }
         });
         swaps.wait(0);  // loads while it swaps, from the first swap on
-        com::CreateFailure why;
-        com::DispatchObject* object = com::CreateObjectByProgId(kControlProgId, &why);
+        com::CreateFailure failure;
+        com::DispatchObject* object = com::CreateObjectByProgId(kControlProgId, &failure);
         loading = false;
         swapper.join();
         ASSERT_FALSE(swapFailed);
-        if (object) {
-            object->Release();
-            ++loaded;
-        } else {
-            EXPECT_EQ(why.kind, com::CreateFailure::Kind::NoRegularFile) << why.detail;
-            ++refused;
-        }
+        if (object) object->Release();
+        else EXPECT_EQ(failure.kind, com::CreateFailure::Kind::NoRegularFile) << failure.detail;
     }
     EXPECT_FALSE(watchdog.Fired());
-    // Both were met: the swaps fell among the loads.
-    EXPECT_GT(loaded, 0);
-    EXPECT_GT(refused, 0);
+}
+
+TEST_F(HostingTest, LoadsLeaveNoDescriptorOpen) {
+    // Every load opens the file it looks at; loaded or refused by the loader,
+    // the descriptor is closed again.
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(QStringLiteral("kapot.so"));
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("no library") > 0);
+    }
+    const int before = tamberlo::test::OpenDescriptorCount();
+    for (int i = 0; i < 100; ++i) {
+        // Under names of its own and under one name again.
+        const QString link = dir.filePath(QStringLiteral("lib%1.so").arg(i));
+        ASSERT_EQ(::symlink(QFile::encodeName(HostedLibrary::Path()).constData(), QFile::encodeName(link).constData()), 0);
+        for (const QString& library : {link, HostedLibrary::Path()}) {
+            com::LibraryFault why;
+            ASSERT_NE(com::LoadRegularLibrary(QFile::encodeName(library).toStdString(), RTLD_NOW | RTLD_LOCAL, why), nullptr)
+                << why.loaderWords;
+        }
+        com::LibraryFault why;
+        ASSERT_EQ(com::LoadRegularLibrary(QFile::encodeName(broken).toStdString(), RTLD_NOW | RTLD_LOCAL, why), nullptr);
+        ASSERT_FALSE(why.loaderWords.empty());
+    }
+    EXPECT_EQ(tamberlo::test::OpenDescriptorCount(), before);
+}
+
+TEST_F(HostingTest, ALibraryRenamedOverAfterItsLoadRegistersNoName) {
+    // A reinstall or a rebuild puts a new copy in the library's place while
+    // it is loaded: the name it had leads to another file, and the kernel
+    // names the loaded one "<name> (deleted)". Neither is recorded.
+    QTemporaryDir dir;
+    const QString path = QFileInfo(dir.filePath(QStringLiteral("libkelvanor.so"))).absoluteFilePath();
+    const auto installCopy = [&] {
+        const QString spare = path + QStringLiteral(".new");
+        return QFile::copy(HostedLibrary::Path(), spare) &&
+               ::rename(QFile::encodeName(spare).constData(), QFile::encodeName(path).constData()) == 0;
+    };
+    ASSERT_TRUE(installCopy());
+    const std::string name = QFile::encodeName(QFileInfo(path).canonicalFilePath()).toStdString();
+    com::LibraryFault why;
+    com::LoadedFile loaded;
+    void* handle = com::LoadRegularLibrary(QFile::encodeName(path).toStdString(), RTLD_NOW | RTLD_LOCAL, why, &loaded);
+    ASSERT_NE(handle, nullptr) << why.loaderWords;
+    const auto registerServer = reinterpret_cast<com::DllRegisterServerFn>(::dlsym(handle, "DllRegisterServer"));
+    ASSERT_NE(registerServer, nullptr);
+    EXPECT_EQ(com::MappedFileName(reinterpret_cast<const void*>(registerServer)), name);
+    EXPECT_TRUE(com::LeadsToLoadedFile(name, loaded));
+
+    ASSERT_TRUE(installCopy());
+    EXPECT_EQ(com::MappedFileName(reinterpret_cast<const void*>(registerServer)), name + " (deleted)");
+    EXPECT_FALSE(com::LeadsToLoadedFile(name + " (deleted)", loaded));
+    EXPECT_FALSE(com::LeadsToLoadedFile(name, loaded));  // another file by that name
+    EXPECT_EQ(registerServer(), com::SelfReg_E_TypeLib);
+    EXPECT_TRUE(com::ReadRegistry().empty());
+    // The new copy, not loaded, is the file its name leads to; a name
+    // that leads nowhere leads to no file.
+    struct stat now {};
+    ASSERT_EQ(::stat(name.c_str(), &now), 0);
+    EXPECT_TRUE(com::LeadsToLoadedFile(name, {now.st_dev, now.st_ino}));
+    EXPECT_FALSE(com::LeadsToLoadedFile(name + ".gone", {now.st_dev, now.st_ino}));
+}
+
+TEST_F(HostingTest, WithoutProcTheLoaderAndTheToolSayWhy) {
+    // A bare chroot has no /proc, through which the loader is handed the
+    // file looked at: the loader would say the file is not there. Shown in
+    // a child with an empty file system on /proc, seen by it alone.
+    QTemporaryDir dir;
+    // A copy never loaded: a name loaded before is taken without /proc.
+    const QString library = dir.filePath(QStringLiteral("libkelvanor.so"));
+    ASSERT_TRUE(QFile::copy(HostedLibrary::Path(), library));
+    ASSERT_TRUE(RegisterControlAt(library));
+    tamberlo::test::FakeDialogs dialogs;
+    tamberlo::test::InstalledServices installed{{.dialogs = &dialogs}};
+    constexpr int kNoMount = 100;
+    const auto withoutProc = [&](const std::function<int(int told)>& work, QString& told) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) return -1;
+        std::string why;
+        const int answer = tamberlo::test::InOwnMountNamespace(
+            [&] {
+                ::close(ends[0]);
+                if (::mount("tmpfs", "/proc", "tmpfs", 0, "size=4k") != 0) return kNoMount;
+                return work(ends[1]);
+            },
+            why);
+        ::close(ends[1]);
+        QFile out;
+        if (out.open(ends[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) told = QString::fromLocal8Bit(out.readAll());
+        if (answer == -1) told = QString::fromStdString(why);
+        if (answer == kNoMount) told = QStringLiteral("no file system can be mounted on /proc here");
+        return answer;
+    };
+
+    // The class loader's reason, and the program's in the user's language.
+    QString message;
+    const int hosted = withoutProc(
+        [&](int told) {
+            com::CreateFailure failure;
+            if (com::CreateObjectByProgId(kControlProgId, &failure) || failure.kind != com::CreateFailure::Kind::ProcNotMounted ||
+                failure.name != QFile::encodeName(library).toStdString())
+                return 1;
+            tamberlo::ResetKelvanorHosting();
+            if (tamberlo::HostKelvanorControl() || dialogs.messages.size() != 1) return 2;
+            const QByteArray text = dialogs.messages[0].toLocal8Bit();
+            return ::write(told, text.constData(), static_cast<size_t>(text.size())) == text.size() ? 0 : 3;
+        },
+        message);
+    if (hosted == -1 || hosted == kNoMount) GTEST_SKIP() << message.toStdString();
+    EXPECT_EQ(hosted, 0);
+    EXPECT_EQ(message.toStdString(),
+              QStringLiteral("De Kelvanor-besturing is niet beschikbaar (%1 kan niet geladen worden: /proc "
+                             "is niet aangekoppeld, en via /proc krijgt de lader het bestand). Het "
+                             "programma werkt zonder Kelvanor-module.")
+                  .arg(QuotablePath(library))
+                  .toStdString());
+
+    // The registering tool's.
+    const QByteArray tool = QFile::encodeName(RegisteringTool());
+    const QByteArray argument = QFile::encodeName(library);
+    QString said;
+    const int registered = withoutProc(
+        [&](int told) {
+            char* const argv[] = {const_cast<char*>(tool.constData()), const_cast<char*>(argument.constData()), nullptr};
+            if (::dup2(told, STDERR_FILENO) < 0) return 126;
+            ::execv(tool.constData(), argv);
+            return 127;
+        },
+        said);
+    EXPECT_EQ(registered, 1) << said.toStdString();
+    EXPECT_EQ(said.toStdString(), QStringLiteral("comregister: %1 cannot be loaded: /proc is not mounted, and the loader is "
+                                                 "handed the file through /proc\n")
+                                      .arg(QuotablePath(library))
+                                      .toStdString());
 }
 
 TEST_F(HostingTest, TheRegisteringToolLoadsOnlyARegularFile) {
     // Not a FIFO (the tool would wait for a writer for good) nor a device.
+    // Each named in one line, a line separator in its name shown as '?'.
     QTemporaryDir dir;
-    const QString fifo = dir.filePath(QStringLiteral("fifo.so"));
-    const QString device = dir.filePath(QStringLiteral("zero.so"));
+    const QString fifo = dir.filePath(QStringLiteral("fifo\u2028.so"));
+    const QString device = dir.filePath(QStringLiteral("zero\u2028.so"));
+    const QString broken = dir.filePath(QStringLiteral("kapot\u2028.so"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(device).constData()), 0);
-    for (const QString& library : {fifo, device}) {
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("no library") > 0);
+    }
+    ASSERT_EQ(::dlopen(QFile::encodeName(broken).constData(), RTLD_NOW | RTLD_LOCAL), nullptr);
+    const QString loaderWords = QString::fromLocal8Bit(::dlerror());
+    ASSERT_TRUE(loaderWords.startsWith(broken + QStringLiteral(": "))) << loaderWords.toStdString();
+    const QString notOpened = QStringLiteral(
+        "comregister: %1 cannot be loaded: it is no regular file (a FIFO, a device or a "
+        "socket) and is not opened\n");
+    for (const auto& [library, message] :
+         {std::pair(fifo, notOpened.arg(QuotablePath(fifo))), std::pair(device, notOpened.arg(QuotablePath(device))),
+          std::pair(broken, QStringLiteral("comregister: %1\n").arg(QuotablePath(loaderWords)))}) {
         QProcess tool;
         EXPECT_TRUE(tamberlo::test::ReturnsWithoutAWriter(library, [&] {
             tool.start(RegisteringTool(), {library});
             tool.waitForFinished(120000);
         }));
         EXPECT_EQ(tool.exitCode(), 1);
-        EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardError()),
-                  QStringLiteral("comregister: %1 cannot be loaded: it is no regular file (a FIFO, a device or a socket) "
-                                 "and is not opened\n")
-                      .arg(library));
+        EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardError()), message);
     }
     EXPECT_TRUE(com::ReadRegistry().empty());
 }
@@ -394,12 +560,17 @@ TEST_F(HostingTest, ARegistrationFileTheUserCannotReadIsKeptByteForByte) {
         GTEST_SKIP() << "no folder that user nobody can reach (tried " << tried.join(QStringLiteral(", ")).toStdString() << ")";
     QStringList command{RegisteringTool(), HostedLibrary::Path()};
     if (root) {
-        command =
-            QStringList{reached->filePath(QStringLiteral("comregister")), reached->filePath(QStringLiteral("libkelvanor.so"))};
-        ASSERT_TRUE(QFile::copy(RegisteringTool(), command[0]));
-        ASSERT_TRUE(QFile::copy(HostedLibrary::Path(), command[1]));
+        // A copy keeps the build's mode: 0750 under umask 027.
+        for (QString& original : command) {
+            const QString copy = reached->filePath(QFileInfo(original).fileName());
+            ASSERT_TRUE(QFile::copy(original, copy));
+            ASSERT_TRUE(tamberlo::test::SetFileMode(copy, 0755));
+            ASSERT_TRUE(tamberlo::test::NobodyReaches(copy)) << "user nobody cannot run " << copy.toStdString();
+            original = copy;
+        }
     }
-    const QDir dir(reached->filePath(QStringLiteral("registry")));
+    // A line separator in its name is shown as '?'.
+    const QDir dir(reached->filePath(QStringLiteral("regis\u2028try")));
     ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
     const QString path = dir.filePath(QStringLiteral("ComClasses.reg"));
     const QByteArray others = "# COM-style class registrations\nCLSID\\{0}\\InprocServer32=/usr/lib/other.so\n";
@@ -422,7 +593,7 @@ TEST_F(HostingTest, ARegistrationFileTheUserCannotReadIsKeptByteForByte) {
     EXPECT_EQ(tool.exitCode(), 1);
     EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardError()),
               QStringLiteral("comregister: DllRegisterServer failed (0x80040200): %1 cannot be read: %2; it is left as it is\n")
-                  .arg(path, QString::fromLocal8Bit(std::strerror(EACCES))));
+                  .arg(QuotablePath(path), QString::fromLocal8Bit(std::strerror(EACCES))));
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -431,13 +602,19 @@ TEST_F(HostingTest, ARegistrationFileTheUserCannotReadIsKeptByteForByte) {
 }
 
 TEST_F(HostingTest, TheRegisteringToolRegistersAndUnregisters) {
-    const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/comregister");
+    // Each path told in one line, a line separator in it shown as '?'.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Com\u2028Classes.reg"));
+    ScopedEnv registry("TAMBERLO_COM_REGISTRY", QFile::encodeName(file));
     QProcess p;
-    p.start(tool, {HostedLibrary::Path()});
+    p.start(RegisteringTool(), {HostedLibrary::Path()});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(
+        QString::fromLocal8Bit(p.readAllStandardOutput()),
+        QStringLiteral("%1: DllRegisterServer succeeded (%2)\n").arg(QuotablePath(HostedLibrary::Path()), QuotablePath(file)));
     EXPECT_TRUE(com::LibraryForProgId(kControlProgId).has_value());
-    p.start(tool, {QStringLiteral("-u"), HostedLibrary::Path()});
+    p.start(RegisteringTool(), {QStringLiteral("-u"), HostedLibrary::Path()});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_FALSE(com::LibraryForProgId(kControlProgId).has_value());

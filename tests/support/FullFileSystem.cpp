@@ -130,4 +130,46 @@ bool FullFileSystem::MakeReadOnly() {
     return error == 0;
 }
 
+int InOwnMountNamespace(const std::function<int()>& work, std::string& why) {
+    const QByteArray uidMap = "0 " + QByteArray::number(::geteuid()) + " 1";
+    const QByteArray gidMap = "0 " + QByteArray::number(::getegid()) + " 1";
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        why = std::string("socketpair: ") + std::strerror(errno);
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        SetUpResult result;
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) result = {1, errno};
+        else if (const int error = WriteProcFile("/proc/self/setgroups", "deny")) result = {2, error};
+        else if (const int error = WriteProcFile("/proc/self/uid_map", uidMap.constData())) result = {3, error};
+        else if (const int error = WriteProcFile("/proc/self/gid_map", gidMap.constData())) result = {4, error};
+        // Mounts made here stay here, whatever the parent namespace shares.
+        else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) result = {5, errno};
+        const bool told = WriteWhole(ends[1], &result, sizeof result);
+        ::close(ends[1]);
+        ::_exit(told && result.step == 0 ? work() : 0);
+    }
+    ::close(ends[1]);
+    SetUpResult result{0, ECHILD};
+    if (child < 0) result = {0, errno};
+    if (child > 0 && !ReadWhole(ends[0], &result, sizeof result)) result = {0, ECHILD};
+    ::close(ends[0]);
+    int status = 0;
+    if (child > 0)
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    if (result.step != 0 || result.error != 0) {
+        why = std::string("no namespace of its own can be made here (") + (result.step ? kSteps[result.step] : "fork") + ": " +
+              std::strerror(result.error) + ")";
+        return -1;
+    }
+    if (!WIFEXITED(status)) {
+        why = "the child was ended by a signal";
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
 }  // namespace tamberlo::test

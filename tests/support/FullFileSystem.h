@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,5 +59,12 @@ private:
     std::unique_ptr<FileSizeLimit> limit_;
     void (*oldSignal_)(int) = SIG_ERR;
 };
+
+// Runs `work` in a forked child that has a user and mount namespace of its
+// own, in which it is root and may mount (a multithreaded process cannot
+// enter them itself): its mounts are seen by it alone. The answer is the
+// child's exit code; -1 when it could not be made, its namespaces were
+// refused, or it was ended by a signal, and `why` then says which.
+int InOwnMountNamespace(const std::function<int()>& work, std::string& why);
 
 }  // namespace tamberlo::test
