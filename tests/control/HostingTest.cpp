@@ -427,6 +427,21 @@ TEST_F(HostingTest, ALibraryRenamedOverAfterItsLoadRegistersNoName) {
     ASSERT_EQ(::stat(name.c_str(), &now), 0);
     EXPECT_TRUE(com::LeadsToLoadedFile(name, {now.st_dev, now.st_ino}));
     EXPECT_FALSE(com::LeadsToLoadedFile(name + ".gone", {now.st_dev, now.st_ino}));
+
+    // The registering tool, given a library that is renamed over while it
+    // loads, records nothing of it and says why.
+    const QString replaced = dir.filePath(QStringLiteral("libreplaced.so"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(REPLACED_WHILE_LOADING), replaced));
+    QProcess tool;
+    tool.start(RegisteringTool(), {replaced});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(tool.readAllStandardError()).toStdString(),
+              QStringLiteral("comregister: %1 was replaced or removed after it was loaded: the name it registers under leads to "
+                             "another file or to none, so nothing is recorded\n")
+                  .arg(QuotablePath(replaced))
+                  .toStdString());
+    EXPECT_TRUE(com::ReadRegistry().empty());
 }
 
 TEST_F(HostingTest, WithoutProcTheLoaderAndTheToolSayWhy) {
