@@ -33,7 +33,9 @@ struct LibraryFault {
 };
 
 // The file a library was loaded from, as the system told it when it was
-// looked at; zeros for a name the loader searched for.
+// looked at; zeros for a name the loader searched for. Not the device and
+// inode /proc/self/maps shows: on btrfs (a subvolume's device) and older
+// overlay file systems those differ from what stat() says of the same file.
 struct LoadedFile {
     dev_t device = 0;
     ino_t inode = 0;
