@@ -141,8 +141,11 @@ TEST_F(FtdiPortTest, TheReaderHandsBytesOverWithOneNotification) {
     ASSERT_TRUE(WaitUntil([&] { return owner.notifications.load() == 1 && ftdi.pending(device) == 0; }));
     EXPECT_EQ(owner.lastPortId.load(), port.portId());
     // More bytes before the control took the first: no second notification.
+    // The reader notifies after its read; by its next poll it has done so.
     ftdi.inject(device, "V=2.05\r");
     ASSERT_TRUE(WaitUntil([&] { return ftdi.pending(device) == 0; }));
+    const int polls = ftdi.statusCalls(device);
+    ASSERT_TRUE(WaitUntil([&] { return ftdi.statusCalls(device) > polls; }));
     EXPECT_EQ(owner.notifications.load(), 1);
     auto r = port.TakeReceived();
     EXPECT_EQ(Bytes(r), "setup1\rV=2.05\r");

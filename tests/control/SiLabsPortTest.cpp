@@ -106,8 +106,11 @@ TEST_F(SiLabsPortTest, TheReaderPollsAndHandsBytesOver) {
     silabs.inject(device, "setup1\r");
     ASSERT_TRUE(WaitUntil([&] { return owner.notifications.load() == 1 && silabs.pending(device) == 0; }));
     EXPECT_EQ(owner.lastPortId.load(), port.portId());
+    // The reader notifies after its read; by its next poll it has done so.
     silabs.inject(device, "V=2.05\r");
     ASSERT_TRUE(WaitUntil([&] { return silabs.pending(device) == 0; }));
+    const int afterRead = silabs.rxQueueCalls(device);
+    ASSERT_TRUE(WaitUntil([&] { return silabs.rxQueueCalls(device) > afterRead; }));
     EXPECT_EQ(owner.notifications.load(), 1);
     const auto r = port.TakeReceived();
     EXPECT_EQ(std::string(r.bytes.begin(), r.bytes.end()), "setup1\rV=2.05\r");

@@ -119,6 +119,7 @@ int FakeFtdiLibrary::getStatus(FtdiHandle handle, FtdiQueueStatus& status) {
     State* s;
     status = {};
     const int r = enter(handle, FtdiStep::Status, "", s);
+    if (s) ++s->statusCalls;
     if (r == FtdiOk) status.rxBytes = std::uint32_t(s->rx.size());
     return r;
 }

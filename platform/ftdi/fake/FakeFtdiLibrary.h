@@ -51,6 +51,7 @@ struct FakeFtdiState {
     std::string rx, tx;
     std::vector<std::string> calls;
     int cycles = 0, programs = 0;
+    int statusCalls = 0;
 };
 
 // addDevice, failAt, inject, calls ("SetBaudRate 19200"), written, isOpen and
@@ -60,6 +61,7 @@ public:
     std::uint32_t baud(int index) const { return field(index, &FakeFtdiState::baud); }
     int cycles(int index) const { return field(index, &FakeFtdiState::cycles); }
     int programs(int index) const { return field(index, &FakeFtdiState::programs); }
+    int statusCalls(int index) const { return field(index, &FakeFtdiState::statusCalls); }  // polls of the receive queue
     FtdiProgramData eeprom(int index) const;
 
     int createDeviceInfoList(std::uint32_t& count) override;
