@@ -11,10 +11,9 @@
 #include <dlfcn.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "ControlMessages.h"
+#include "LibraryLoading.h"
 
 namespace kelvanor {
 namespace {
@@ -69,24 +68,9 @@ QString OwnLibraryPath() {
     // A file renamed over or removed since it was loaded has no name: the
     // kernel's, "<name> (deleted)", and the loader's lead to another file
     // or to none.
-    const auto here = reinterpret_cast<std::uintptr_t>(&GetOwnVersion);
     QString path;
-    if (FILE* maps = std::fopen("/proc/self/maps", "re")) {
-        char* line = nullptr;
-        std::size_t room = 0;
-        while (path.isEmpty() && ::getline(&line, &room, maps) > 0) {
-            unsigned long start = 0;
-            unsigned long end = 0;
-            int name = 0;
-            if (std::sscanf(line, "%lx-%lx %*s %*s %*s %*s %n", &start, &end, &name) == 2 && name > 0 && here >= start &&
-                here < end && line[name] == '/') {
-                QByteArray file(line + name);
-                if (file.endsWith('\n')) file.chop(1);
-                path = QFile::decodeName(file);
-            }
-        }
-        std::free(line);
-        std::fclose(maps);
+    if (const auto mapped = tamberlo::com::MappedFileName(reinterpret_cast<const void*>(&GetOwnVersion))) {
+        path = QFile::decodeName(QByteArray::fromStdString(*mapped));
         if (path.endsWith(QStringLiteral(" (deleted)"))) return {};
     }
     Dl_info info{};
