@@ -2,9 +2,13 @@
 // cascade, the peer's address and port panels by connection state, leaving
 // the window, and the Arduino buttons against the emulated sketch.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "ArduinoEmulator.h"
 #include "ArduinoLink.h"
@@ -321,12 +325,21 @@ TEST_F(ArduinoButtonsTest, VersionCaptionIsTheSketchsAnswerWhilePollsGoOn) {
     TimerSerialPort().SetEnabled(true);
     ASSERT_TRUE(WaitUntil([&] { return sketch.count("5") >= 3; }));
 
-    // The 2 s wait is cut short once the answer is in; polls must not mix in.
+    // The 2 s wait is cut short once the whole answer has reached the port.
+    // The poll is held meanwhile, so no poll reply can mix in.
     Services withWait = InstalledServices::Current();
     withWait.wait = [&](double s) {
         if (s < 1) return Pump(int(s * 1000));
-        WaitUntil([&] { return sketch.count("99") == 1; });
-        Pump(60);  // three poll periods: a poll reply would arrive in them
+        EXPECT_FALSE(TimerSerialPort().Enabled());
+        SerialPortControl& port = iCP_MS_Comm();
+        const std::function<void()> take = port.OnComm;
+        qsizetype arrived = 0;
+        port.OnComm = [&] {
+            arrived += port.InBufferCount();
+            take();
+        };
+        WaitUntil([&] { return arrived >= sketch.version.size() + 2; });
+        port.OnComm = take;
     };
     InstalledServices installedWait{withWait};
     QPushButton& button = *settingsWindow().CMDArduinoInoVersie;
@@ -450,6 +463,14 @@ TEST_F(ArduinoButtonsTest, APortChosenWhileTheHelloWaitsIsIgnored) {
     Combo_Beschikbare_Com_Poorten_Click(0);
     EXPECT_TRUE(nested);
     EXPECT_EQ(shared.ICP12Poort, 6);
+    // A marker on each port after the click: once a sketch has it, it has
+    // every hello written to its port before.
+    ASSERT_TRUE(iCP_MS_Comm().Output("77/"));
+    const int com7Writer = ::open(QFile::encodeName(com7.slavePath()).constData(), O_WRONLY | O_NOCTTY);
+    ASSERT_GE(com7Writer, 0);
+    EXPECT_EQ(::write(com7Writer, "77/", 3), 3);
+    ::close(com7Writer);
+    ASSERT_TRUE(WaitUntil([&] { return com6.count("77") == 1 && com7.count("77") == 1; }));
     EXPECT_EQ(com6.count("90"), 1);
     EXPECT_EQ(com7.count("90"), 0);
     EXPECT_EQ(SettingsComPorts().text, "6");
