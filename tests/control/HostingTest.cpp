@@ -570,7 +570,7 @@ TEST_F(HostingTest, ARegistrationFileTheUserCannotReadIsKeptByteForByte) {
     const uid_t user = root ? 65534 : ::geteuid();
     const gid_t group = root ? 65534 : ::getegid();
     QStringList tried;
-    const auto reached = root ? tamberlo::test::FolderNobodyReaches(tried) : std::make_unique<QTemporaryDir>();
+    const auto reached = root ? tamberlo::test::FolderNobodyReaches(tried, true) : std::make_unique<QTemporaryDir>();
     if (!reached)
         GTEST_SKIP() << "no folder that user nobody can reach (tried " << tried.join(QStringLiteral(", ")).toStdString() << ")";
     QStringList command{RegisteringTool(), HostedLibrary::Path()};

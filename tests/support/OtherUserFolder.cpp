@@ -4,6 +4,7 @@
 
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "ChildProcess.h"
@@ -20,10 +21,15 @@ bool NobodyReaches(const QString& path) {
            }) == 0;
 }
 
-std::unique_ptr<QTemporaryDir> FolderNobodyReaches(QStringList& tried) {
+std::unique_ptr<QTemporaryDir> FolderNobodyReaches(QStringList& tried, bool programs) {
     for (const QString& base :
          {qEnvironmentVariable("TMPDIR"), QStringLiteral("/tmp"), QStringLiteral("/var/tmp"), QStringLiteral("/dev/shm")}) {
         if (base.isEmpty() || tried.contains(base)) continue;
+        struct statvfs mount {};
+        if (programs && ::statvfs(QFile::encodeName(base).constData(), &mount) == 0 && (mount.f_flag & ST_NOEXEC)) {
+            tried << base + QStringLiteral(" (mounted noexec)");
+            continue;
+        }
         tried << base;
         auto dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/tamberlo-XXXXXX"));
         // Made 0700 whatever the umask; 0755 lets nobody in, and no further.

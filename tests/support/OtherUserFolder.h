@@ -19,8 +19,9 @@ constexpr unsigned kNobody = 65534;
 bool NobodyReaches(const QString& path);
 
 // A fresh folder of mode 0755 that nobody can reach, under the first of
-// $TMPDIR, /tmp, /var/tmp and /dev/shm that serves; nullptr when none does,
-// with every folder tried named in `tried`.
-std::unique_ptr<QTemporaryDir> FolderNobodyReaches(QStringList& tried);
+// $TMPDIR, /tmp, /var/tmp and /dev/shm that serves (for `programs`, on a file
+// system that lets programs and libraries run: /tmp is often mounted noexec);
+// nullptr when none does, with every folder tried named in `tried`.
+std::unique_ptr<QTemporaryDir> FolderNobodyReaches(QStringList& tried, bool programs = false);
 
 }  // namespace tamberlo::test
