@@ -44,6 +44,8 @@ public:
     bool SendData(const QString& text);
     // All characters waiting, taken at once.
     QString GetData();
+    // The number of characters waiting.
+    qint64 BytesReceived() const { return socket_.bytesAvailable(); }
     void Close();
 
     // Raised when data arrived, with the number of bytes waiting.

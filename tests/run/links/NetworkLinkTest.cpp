@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "Controls.h"
 #include "DashboardView.h"
 #include "FakeDialogs.h"
@@ -113,7 +115,11 @@ public:
             s->connectToHost(QHostAddress::LocalHost, port());
             fillers_.push_back(s);
         }
-        Pump(50);
+        // Once one of them is through, the queue is full.
+        ASSERT_TRUE(WaitUntil([this] {
+            return std::any_of(fillers_.begin(), fillers_.end(),
+                               [](QTcpSocket* s) { return s->state() == QAbstractSocket::ConnectedState; });
+        }));
     }
     quint16 port() const { return ntohs(addr_.sin_port); }
 
@@ -455,8 +461,10 @@ TEST_F(NetworkLinkTest, UnknownDataformatOnceAtATime) {
         InstalledServices slowInstalled{{.dialogs = &slow}};
         qsizetype boxesWhileOpen = 0;
         slow.whileOpen = [&] {
+            // Events handled while the box is open, as a user's look at it
+            // would, until the bad data sent meanwhile waits in the program.
             peer.sendRaw("worse\r");
-            Pump(100);  // events handled while the box is open, as a user's look at it would
+            EXPECT_TRUE(WaitUntil([] { return NetworkSocket().BytesReceived() >= 6; }));
             boxesWhileOpen = slow.messages.size();
         };
         send("bad3\r", [&] { return slow.messages.size() >= 1; });
