@@ -48,7 +48,11 @@ TEST_F(LadderEndToEndTest, ARungOnAModuleInputSetsAModuleOutput) {
 
     shared.ProgrammaStatus = 0;
     tamberlo::Kelvanor1().SetDigitalOutput0(0);
+    const int setups = atlas.Count("setup0");
     tamberlo::Kelvanor1().Disconnect();
+    // The control waits for the module's answers only so long: a module slow
+    // to read still gets each line, in order.
+    EXPECT_TRUE(atlas.WaitForLine("setup0", setups + 1));
     EXPECT_EQ(atlas.OutputWord(1, 0), 0);
     EXPECT_EQ(atlas.Lines().back(), "setup0");
     tamberlo::DestroyKelvanorControl();

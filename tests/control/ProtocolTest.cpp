@@ -270,8 +270,11 @@ TEST_F(ProtocolTest, AChannelClosedInANestedCallIsNotUsedAgain) {
     CKelvanorCtrl ctrl;
     Connect(ctrl, 1);
     atlas.SetEchoWrites(false);
+    const int setups = atlas.Count("setup0");
     QTimer::singleShot(0, [&] { ctrl.Disconnect(); });
     ctrl.SetDigitalOutput0(9);
+    // The closing line reaches a module however slow it is to read.
+    ASSERT_TRUE(atlas.WaitForLine("setup0", setups + 1));
     const auto lines = atlas.Lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "setup0");
