@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "ArduinoEmulator.h"
 #include "ArduinoLink.h"
@@ -48,10 +49,16 @@ protected:
         SplashComPorts() = ComPortList{};
         iCP_MS_Comm().Close();
         ResetArduinoLink();
+        linkWritten = iCP_MS_Comm().OnWritten;
+        iCP_MS_Comm().OnWritten = [this](const QString& text) {
+            if (text == kArduinoHello) helloWritten = true;
+            linkWritten(text);
+        };
     }
     void TearDown() override {
         TimerSerialPort().SetEnabled(false);
         iCP_MS_Comm().Close();
+        iCP_MS_Comm().OnWritten = linkWritten;
         qunsetenv(kComFolderVariable);
     }
 
@@ -80,11 +87,16 @@ protected:
     FakeDialogs dialogs;
     std::vector<double> waits;
     std::function<bool()> waitDone;
-    // Fake time for the 2 s waits: each wait hands the events for as long
-    // as the sketch needs to answer, never the full two seconds.
+    std::function<void(const QString&)> linkWritten;
+    bool helloWritten = false;
+    // Fake time for the 2 s waits: each wait hands the events until
+    // `waitDone`, never the full two seconds. A wait after a hello lasts
+    // until the sketch's answer is in, however slow the machine; one before
+    // it, which no answer can end, lets 300 ms pass at most.
     InstalledServices installed{{.dialogs = &dialogs, .wait = [this](double s) {
                                      waits.push_back(s);
-                                     WaitUntil([this] { return !waitDone || waitDone(); }, 300);
+                                     const bool afterHello = std::exchange(helloWritten, false);
+                                     WaitUntil([this] { return !waitDone || waitDone(); }, afterHello ? 5000 : 300);
                                  }}};
 };
 
@@ -296,15 +308,19 @@ void SendInPieces(ArduinoEmulator& sketch, const QByteArray& rest, const QByteAr
 TEST_F(ArduinoLinkTest, RepliesInPiecesNeverReadAsAllInputsOff) {
     auto& in = shared.IngangDigitaal[kGroupArduinoLocal];
     for (const bool lineEnds : {true, false}) {
-        ArduinoEmulator sketch(dir.path(), 9, "ET");
+        shared.ICP12Type.clear();
+        ArduinoEmulator sketch(dir.path(), 9, "AT");
         sketch.answerPolls = false;
         sketch.lineEnd = lineEnds ? "\r\n" : "";
-        waitDone = [&] { return shared.ICP12Type == "ET"; };
+        // The second hello gets another answer: once the program shows it,
+        // both answers are taken before the replies under test.
+        sketch.onCommand = [&sketch](const QString& c) {
+            if (c == "90") sketch.identity = "ET";
+        };
+        waitDone = [] { return !shared.ICP12Type.isEmpty(); };
         search();
-        ASSERT_EQ(shared.ICP12Type, "ET");
-        // The second hello's answer is taken before the replies under test.
-        ASSERT_TRUE(WaitUntil([&] { return sketch.count("90") == 2; }));
-        Pump(3 * kArduinoReplyPauseMs);
+        ASSERT_TRUE(WaitUntil([] { return shared.ICP12Type == "ET"; }));
+        ASSERT_EQ(sketch.count("90"), 2);
         const QByteArray end = sketch.lineEnd;
         in.fill(0);
         sketch.send("DI17" + end);
