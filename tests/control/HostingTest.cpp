@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -498,18 +499,29 @@ TEST_F(HostingTest, WithoutProcTheLoaderAndTheToolSayWhy) {
                   .arg(QuotablePath(library))
                   .toStdString());
 
-    // The registering tool's.
+    // The registering tool's. In a sanitizer build the leak check reads
+    // /proc when the tool ends and, without it, fails the tool whatever it
+    // did: it is left out there, and the runtime's own "==pid==" warnings are
+    // not the tool's words.
     const QByteArray tool = QFile::encodeName(RegisteringTool());
     const QByteArray argument = QFile::encodeName(library);
+    QList<QByteArray> environment;
+    for (char** entry = environ; *entry; ++entry)
+        if (!QByteArray(*entry).startsWith("ASAN_OPTIONS=")) environment << *entry;
+    environment << "ASAN_OPTIONS=" + qgetenv("ASAN_OPTIONS") + ":detect_leaks=0";
+    std::vector<char*> envp;
+    for (QByteArray& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
     QString said;
     const int registered = withoutProc(
         [&](int told) {
             char* const argv[] = {const_cast<char*>(tool.constData()), const_cast<char*>(argument.constData()), nullptr};
             if (::dup2(told, STDERR_FILENO) < 0) return 126;
-            ::execv(tool.constData(), argv);
+            ::execve(tool.constData(), argv, envp.data());
             return 127;
         },
         said);
+    said = said.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^(?!==\\d+==)"))).join(QLatin1Char('\n'));
     EXPECT_EQ(registered, 1) << said.toStdString();
     EXPECT_EQ(said.toStdString(), QStringLiteral("comregister: %1 cannot be loaded: /proc is not mounted, and the loader is "
                                                  "handed the file through /proc\n")
