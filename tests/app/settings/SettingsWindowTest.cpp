@@ -3,6 +3,7 @@
 // the window, and the Arduino buttons against the emulated sketch.
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -322,16 +323,33 @@ TEST_F(ArduinoButtonsTest, VersionCaptionIsTheSketchsAnswerWhilePollsGoOn) {
     ASSERT_TRUE(sketch.ok() && open(5));
     shared.ICP12Type = "ET";
     sketch.inputBits = 5;
+    // The polls the program writes are counted: the question's first wait
+    // lasts until the sketch has answered them all, however slow the machine.
+    SerialPortControl& port = iCP_MS_Comm();
+    int pollsWritten = 0;
+    const std::function<void(const QString&)> linkWritten = port.OnWritten;
+    port.OnWritten = [&](const QString& text) {
+        pollsWritten += text == ArduinoPollCommand(shared.ICP12Type);
+        linkWritten(text);
+    };
+    const auto restore = qScopeGuard([&] { port.OnWritten = linkWritten; });
     TimerSerialPort().SetEnabled(true);
     ASSERT_TRUE(WaitUntil([&] { return sketch.count("5") >= 3; }));
 
-    // The 2 s wait is cut short once the whole answer has reached the port.
-    // The poll is held meanwhile, so no poll reply can mix in.
+    // The first wait ends once the sketch has had every poll and a reply of
+    // its own after their answers (inputs off) shows the link took them. The
+    // 2 s wait is cut short once the whole answer has reached the port. The
+    // poll is held meanwhile, so no poll reply can mix in.
+    auto& in = shared.IngangDigitaal[kGroupArduinoLocal];
     Services withWait = InstalledServices::Current();
     withWait.wait = [&](double s) {
-        if (s < 1) return Pump(int(s * 1000));
         EXPECT_FALSE(TimerSerialPort().Enabled());
-        SerialPortControl& port = iCP_MS_Comm();
+        if (s < 1) {
+            WaitUntil([&] { return sketch.count("5") == pollsWritten; });
+            sketch.send("DI0\r\n");
+            WaitUntil([&] { return in[1] == 0; });
+            return;
+        }
         const std::function<void()> take = port.OnComm;
         qsizetype arrived = 0;
         port.OnComm = [&] {
@@ -345,10 +363,8 @@ TEST_F(ArduinoButtonsTest, VersionCaptionIsTheSketchsAnswerWhilePollsGoOn) {
     QPushButton& button = *settingsWindow().CMDArduinoInoVersie;
     CMDArduinoInoVersie_Click(button);
     EXPECT_EQ(button.text(), sketch.version + "\r\n");
-    EXPECT_TRUE(TimerSerialPort().Enabled());  // the poll goes on afterwards
-    const int polls = sketch.count("5");
-    EXPECT_TRUE(WaitUntil([&] { return sketch.count("5") > polls; }));
-    EXPECT_EQ(shared.IngangDigitaal[kGroupArduinoLocal][1], -1);  // poll replies reach the inputs again
+    EXPECT_TRUE(TimerSerialPort().Enabled());             // the poll goes on afterwards,
+    EXPECT_TRUE(WaitUntil([&] { return in[1] == -1; }));  // and its replies reach the inputs again
 
     // OK brings back the caption remembered when the window became active.
     settingsWindow().CMDOk_Click();
