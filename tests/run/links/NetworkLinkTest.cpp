@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Controls.h"
 #include "DashboardView.h"
@@ -455,24 +456,26 @@ TEST_F(NetworkLinkTest, UnknownDataformatOnceAtATime) {
     peerMarker();
     EXPECT_EQ(dialogs.messages.size(), 2);
 
-    // More bad data while a box is open: no second box on top of it.
+    // More bad data while a box is open, its arrival raised again while the
+    // box waits for the user: no second box on top of it.
     {
         SlowDialogs slow;
         InstalledServices slowInstalled{{.dialogs = &slow}};
         qsizetype boxesWhileOpen = 0;
+        bool first = true;
         slow.whileOpen = [&] {
-            // Events handled while the box is open, as a user's look at it
-            // would, until the bad data sent meanwhile waits in the program.
+            if (!std::exchange(first, false)) return;  // a second box is counted below
             peer.sendRaw("worse\r");
             EXPECT_TRUE(WaitUntil([] { return NetworkSocket().BytesReceived() >= 6; }));
+            WinsockHost_DataArrival();
             boxesWhileOpen = slow.messages.size();
         };
         send("bad3\r", [&] { return slow.messages.size() >= 1; });
         EXPECT_EQ(boxesWhileOpen, 1);
-        // The bad data that came meanwhile is reported once the box is closed, by the next read.
-        peerMarker();
+        // Once it is closed, the next bad data has its box.
+        send("bad4\r", [&] { return slow.messages.size() >= 2; });
         ASSERT_EQ(slow.messages.size(), 2);
-        EXPECT_TRUE(slow.messages[1].contains("worse"));
+        EXPECT_TRUE(slow.messages[1].contains("bad4"));
     }
     // Endless bytes without an end: no box, no growth; the link recovers.
     peer.sendRaw(QByteArray(200000, 'k'));
